@@ -1,0 +1,4 @@
+set(FOLDER_SOURCES
+  math.cpp
+  log.cpp
+)
