@@ -1,4 +1,19 @@
 set(FOLDER_SOURCES
-  math.cpp
+  component.cpp
+  content_loader.cpp
+  engine.cpp
+  engine_system.cpp
+  field_codec.cpp
+  game_object.cpp
   log.cpp
+  math.cpp
+  object.cpp
+  random.cpp
+  resources.cpp
+  routine.cpp
+  sprite.cpp
+  time.cpp
+  transform.cpp
+  type_registry.cpp
+  world.cpp
 )

@@ -1,3 +1,4 @@
 set(FOLDER_SOURCES
+  lifecycle_test.cpp
   math_test.cpp
 )
