@@ -2,6 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/storage/checksum.h"
+#include "platform/storage/preferences.h"
 
 namespace wl {
 
@@ -10,6 +11,22 @@ std::uint32_t FieldsChecksum(const nlohmann::json& fields) {
   std::vector<std::uint8_t> cbor = nlohmann::json::to_cbor(fields);
   return Crc32(std::string_view(reinterpret_cast<const char*>(cbor.data()), cbor.size()));
 }
+// A record call on the preferences file would set the player's preferences aside as a
+// record of the wrong type.
+bool Usable(std::string_view file) {
+  std::string why;
+  if (!FileStore::IsValidName(file, &why)) {
+    Log::Error("RecordFile: rejected file name \"" + std::string(file) + "\": " + why);
+    return false;
+  }
+  if (FileStore::Normalize(file) == Preferences::kFileName) {
+    Log::Error("RecordFile: rejected file name \"" + std::string(file) +
+               "\": it is the preferences file");
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 RecordFile::RecordFile(FileStore& files, WriteMode mode) : files_(files), mode_(mode) {}
@@ -53,11 +70,7 @@ bool RecordFile::WriteNow(const std::string& name, std::string_view typeName,
 
 bool RecordFile::Write(std::string_view file, std::string_view typeName,
                        const nlohmann::json& fields) {
-  std::string why;
-  if (!FileStore::IsValidName(file, &why)) {
-    Log::Error("RecordFile: rejected file name \"" + std::string(file) + "\": " + why);
-    return false;
-  }
+  if (!Usable(file)) return false;
   if (!fields.is_object()) {
     Log::Error("RecordFile: " + std::string(file) + ": a " + std::string(typeName) +
                " record needs named fields, got " + fields.type_name());
@@ -80,6 +93,7 @@ std::optional<nlohmann::json> RecordFile::Read(std::string_view file,
 std::optional<nlohmann::json> RecordFile::ReadImpl(std::string_view file,
                                                    std::string_view expectedType,
                                                    const Convert& convert) {
+  if (!Usable(file)) return std::nullopt;
   std::string name = FileStore::Normalize(file);
   nlohmann::json fields;
   auto check = [&](std::string_view bytes) {

@@ -11,7 +11,8 @@
 // path, kept aside as "<name>.corrupt" and replaced by its ".bak" when that one is good,
 // else read as absent.
 //
-// Names are data-folder file names; a single leading '/' is accepted. Main thread only.
+// Names are data-folder file names; a single leading '/' is accepted; the preferences
+// file's name is refused. Main thread only.
 
 #include <functional>
 #include <map>

@@ -1,5 +1,7 @@
 #include "platform/storage/save_store.h"
 
+#include "platform/storage/preferences.h"
+
 namespace wl {
 
 namespace {
@@ -15,6 +17,11 @@ DocumentFile* SaveStore::Open(std::string_view file) {
     return nullptr;
   }
   std::string name = FileStore::Normalize(file);
+  if (name == Preferences::kFileName) {
+    Log::Error("SaveStore: rejected file name \"" + std::string(file) +
+               "\": it is the preferences file");
+    return nullptr;
+  }
   auto it = open_.find(name);
   if (it == open_.end())
     it = open_.emplace(name, std::make_unique<DocumentFile>(files_, name, kMagic, mode_)).first;

@@ -36,13 +36,19 @@ class SaveStore {
   SaveStore& operator=(const SaveStore&) = delete;
 
   /// Stores `value` under `key` in `file`, creating the file when missing. An invalid file
-  /// name (see FileStore::IsValidName) is logged and nothing is stored.
+  /// name (see FileStore::IsValidName) or the preferences file's name is logged and
+  /// nothing is stored.
   template <typename T>
   void Save(std::string_view key, const T& value, std::string_view file);
   /// The value under `key` in `file`, or `defaultValue` when the file or key is missing or
   /// the value does not convert to T (logged as a warning).
   template <typename T>
   T Load(std::string_view key, std::string_view file, T defaultValue);
+
+  /// Text with a literal default: Load("Build3", file, "").
+  std::string Load(std::string_view key, std::string_view file, const char* defaultValue) {
+    return Load<std::string>(key, file, std::string(defaultValue));
+  }
 
   void SaveJson(std::string_view key, nlohmann::json value, std::string_view file);
   /// The stored value, or none when the file or key is missing.
@@ -67,7 +73,7 @@ class SaveStore {
                      const char* why);
 
   template <typename T>
-  bool Fits(const nlohmann::json& v);
+  static bool Fits(const nlohmann::json& v);
 
   FileStore& files_;
   WriteMode mode_;

@@ -23,6 +23,9 @@ class Saves {
     SaveStore* s = Store(key, false);
     return s ? s->Load<T>(key, file, std::move(defaultValue)) : defaultValue;
   }
+  static std::string Load(std::string_view key, std::string_view file, const char* defaultValue) {
+    return Load<std::string>(key, file, std::string(defaultValue));
+  }
   static bool KeyExists(std::string_view key, std::string_view file);
   static bool FileExists(std::string_view file);
   static void DeleteKey(std::string_view key, std::string_view file);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/storage/preferences.h"
 #include "platform/storage/temp_folder.h"
 
 namespace wl {
@@ -67,7 +68,9 @@ TEST_F(RecordFileTest, BadArgumentsWriteNothing) {
   LogCapture log;
   EXPECT_FALSE(records.Write("/GameConfigs.dat", "GameConfigurations", 0.5));
   EXPECT_FALSE(records.Write("/../GameConfigs.dat", "GameConfigurations", {{"a", 1}}));
-  EXPECT_EQ(log.lines().size(), 2u);
+  EXPECT_FALSE(records.Write(Preferences::kFileName, "GameConfigurations", {{"a", 1}}));
+  EXPECT_FALSE(records.Read(Preferences::kFileName, "GameConfigurations"));
+  EXPECT_EQ(log.lines().size(), 4u);
   EXPECT_TRUE(List(data).empty());
   EXPECT_EQ(List(root), std::set<std::string>{"data"});
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/json_math.h"
+#include "platform/storage/preferences.h"
 #include "platform/storage/temp_folder.h"
 
 namespace wl {
@@ -53,7 +54,7 @@ TEST_F(SaveStoreTest, ValuesOfEachTypeSurviveARestart) {
   EXPECT_EQ(run.saves.Load("goldAmount", "Map1.kvf", 0), 30);
   EXPECT_EQ(run.saves.Load("negative", "Map1.kvf", 0), -7);
   EXPECT_EQ(run.saves.Load("xp", "Map1.kvf", 0.0f), 12.75f);
-  EXPECT_EQ(run.saves.Load<std::string>("Build3", "Map1.kvf", ""), "Cannon");
+  EXPECT_EQ(run.saves.Load("Build3", "Map1.kvf", ""), "Cannon");
   EXPECT_EQ(run.saves.Load("flag", "Map1.kvf", false), true);
   EXPECT_EQ(run.saves.Load("v2", "Map1.kvf", Vector2{}), Vector2(0.1f, -3));
   EXPECT_EQ(run.saves.Load("v3", "Map1.kvf", Vector3{}), Vector3(1, 2, 3));
@@ -182,6 +183,21 @@ TEST_F(SaveStoreTest, DeferredWritesWaitForFlushAndDeleteDropsThem) {
   EXPECT_EQ(run.saves.Load("Build19", "Map1.kvf", 0), 19);
   EXPECT_EQ(run.saves.Load("currentWave", "Map1.kvf", 0), 4);
   EXPECT_FALSE(run.saves.FileExists("Map2.kvf"));
+}
+
+TEST_F(SaveStoreTest, ThePreferencesFileIsNotASaveFile) {
+  {
+    FileStore files(data);
+    Preferences(files).SetInt("EndlessMode", 1);
+    SaveStore saves(files);
+    LogCapture log;
+    saves.Save("k", 1, Preferences::kFileName);
+    EXPECT_EQ(saves.Load("EndlessMode", std::string("/") + Preferences::kFileName, -1), -1);
+    EXPECT_TRUE(log.Contains("it is the preferences file"));
+  }
+  FileStore files(data);
+  EXPECT_EQ(Preferences(files).GetInt("EndlessMode"), 1);
+  EXPECT_FALSE(Has(std::string(Preferences::kFileName) + ".corrupt"));
 }
 
 TEST_F(SaveStoreTest, AnInvalidFileNameStoresNothing) {

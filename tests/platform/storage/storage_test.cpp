@@ -20,6 +20,7 @@ TEST_F(StorageTest, FacadesRouteToTheCurrentStorage) {
     PlayerPrefs::SetFloat("volume", 0.25f);
     Saves::Save("currentWave", 5, "Map3.kvf");
     Saves::Save("pos", Vector3{1, 2, 0}, "Map3.kvf");
+    Saves::Save("Build1", std::string("Ballista"), "Map3.kvf");
     EXPECT_TRUE(Saves::KeyExists("currentWave", "Map3.kvf"));
     EXPECT_TRUE(Saves::FileExists("Map3.kvf"));
   }
@@ -32,6 +33,7 @@ TEST_F(StorageTest, FacadesRouteToTheCurrentStorage) {
   EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 0.25f);
   EXPECT_EQ(Saves::Load("currentWave", "Map3.kvf", 0), 5);
   EXPECT_EQ(Saves::Load("pos", "Map3.kvf", Vector3{}), Vector3(1, 2, 0));
+  EXPECT_EQ(Saves::Load("Build1", "Map3.kvf", ""), "Ballista");
   Saves::DeleteKey("pos", "Map3.kvf");
   EXPECT_FALSE(Saves::KeyExists("pos", "Map3.kvf"));
   Saves::DeleteFile("Map3.kvf");
