@@ -1,0 +1,12 @@
+set(FOLDER_SOURCES
+  checksum.cpp
+  envelope.cpp
+  file_store.cpp
+  document_file.cpp
+  preferences.cpp
+  save_store.cpp
+  record_file.cpp
+  storage.cpp
+  player_prefs.cpp
+  saves.cpp
+)
