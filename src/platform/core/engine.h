@@ -29,7 +29,8 @@ enum class VideoMode { None, Offscreen, Window };
 struct EngineConfig {
   /// Folder holding scenes/, templates/, art/, audio/, lang/.
   std::string contentDir = "content";
-  /// Player files; empty: $XDG_DATA_HOME/wardline (or ~/.local/share/wardline).
+  /// Player files. Empty keeps nothing on disk (unit tests); the app passes the player's
+  /// folder (--data-dir, else the default of FileStore::DefaultFolder).
   std::string dataDir;
   uint64_t seed = 1;
   /// None draws nothing; Offscreen renders in software for screenshots; Window opens one.

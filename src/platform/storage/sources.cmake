@@ -7,6 +7,7 @@ set(FOLDER_SOURCES
   save_store.cpp
   record_file.cpp
   storage.cpp
+  storage_system.cpp
   player_prefs.cpp
   saves.cpp
 )

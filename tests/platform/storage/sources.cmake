@@ -5,4 +5,5 @@ set(FOLDER_SOURCES
   record_file_test.cpp
   corruption_test.cpp
   storage_test.cpp
+  storage_system_test.cpp
 )
