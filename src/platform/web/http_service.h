@@ -21,8 +21,9 @@ using HttpImageCallback = std::function<void(const HttpImageResponse&)>;
 ///
 /// Every call is made from the main thread. A callback runs only inside Poll, never inside
 /// Get or GetImage (even for a request refused at once), and at most once. A callback may
-/// issue new requests or cancel others; those are seen from the next Poll on.
-/// A callback that refers to an object must be cancelled when that object goes away.
+/// issue new requests (delivered from the next Poll on) and cancel others (at once, even a
+/// result already waiting in the same Poll). A callback that refers to an object must be
+/// cancelled when that object goes away.
 class HttpService {
  public:
   /// A time-out this long is used when a caller passes none (<= 0 or not a number), so that
