@@ -1,0 +1,7 @@
+set(FOLDER_SOURCES
+  curl_transport.cpp
+  fake_transport.cpp
+  http.cpp
+  http_service.cpp
+  image_header.cpp
+)
