@@ -4,4 +4,5 @@ set(FOLDER_SOURCES
   http.cpp
   http_service.cpp
   image_header.cpp
+  web_system.cpp
 )
