@@ -49,7 +49,7 @@ int GameObject::SendMessage(std::string_view method) {
     if (!type) continue;
     auto it = type->info.messages.find(std::string(method));
     if (it == type->info.messages.end()) continue;
-    it->second(static_cast<void*>(c));
+    it->second(static_cast<void*>(c), nullptr);
     ++called;
   }
   return called;

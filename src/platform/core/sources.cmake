@@ -8,6 +8,7 @@ set(FOLDER_SOURCES
   log.cpp
   math.cpp
   object.cpp
+  persistent_call.cpp
   random.cpp
   resources.cpp
   routine.cpp

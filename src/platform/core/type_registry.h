@@ -44,7 +44,8 @@ struct FieldInfo {
 
 struct TypeInfo {
   std::vector<FieldInfo> fields;
-  std::unordered_map<std::string, std::function<void(void*)>> messages;
+  /// Messages by name; the text is the call's argument (null when none was given).
+  std::unordered_map<std::string, std::function<void(void*, const std::string*)>> messages;
   const FieldInfo* FindField(std::string_view name) const;
 };
 
@@ -101,10 +102,19 @@ class TypeBuilder {
     Add(name, member, false);
     return *this;
   }
-  /// An operation `GameObject::SendMessage` can call by name.
+  /// An operation `GameObject::SendMessage` and content click lists can call by name.
   template <class B>
   TypeBuilder& Message(const char* name, void (B::*method)()) {
-    info_.messages[name] = [method](void* obj) { (Cast(obj)->*method)(); };
+    info_.messages[name] = [method](void* obj, const std::string*) { (Cast(obj)->*method)(); };
+    return *this;
+  }
+  /// The same with a text argument ("" when the caller gave none).
+  template <class B>
+  TypeBuilder& Message(const char* name, void (B::*method)(const std::string&)) {
+    info_.messages[name] = [method](void* obj, const std::string* arg) {
+      static const std::string none;
+      (Cast(obj)->*method)(arg ? *arg : none);
+    };
     return *this;
   }
   /// Takes the fields and messages of a base class.

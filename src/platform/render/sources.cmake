@@ -1,0 +1,7 @@
+set(FOLDER_SOURCES
+  camera.cpp
+  particle_system.cpp
+  renderer.cpp
+  screen.cpp
+  sorting_layers.cpp
+)
