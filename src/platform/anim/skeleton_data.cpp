@@ -71,7 +71,7 @@ const json& Required(const json& obj, std::string_view key, const std::string& p
 float Number(const json& v, const std::string& path) {
   if (!v.is_number()) Fail(path, "must be a number");
   double d = v.get<double>();
-  if (!std::isfinite(d) || std::fabs(d) > 1e30) Fail(path, "must be a finite number");
+  if (!std::isfinite(d) || std::fabs(d) > 1e30) Fail(path, "must be a finite number of sensible size");
   return static_cast<float>(d);
 }
 
@@ -357,6 +357,11 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view jsonTex
     doc = json::parse(jsonText);
   } catch (const json::parse_error& e) {
     error = std::string(fileName) + ": /: not valid JSON (at byte " + std::to_string(e.byte) + ")";
+    Log::Error(error);
+    return nullptr;
+  } catch (const json::exception& e) {
+    // Numbers beyond double range end up here, before any path is known.
+    error = std::string(fileName) + ": /: not valid JSON (" + e.what() + ")";
     Log::Error(error);
     return nullptr;
   }
