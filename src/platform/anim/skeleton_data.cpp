@@ -134,7 +134,7 @@ class SkeletonParser {
     if (const json* m = Optional(doc, "defaultMix")) out_.defaultMix_ = NonNegative(*m, "/defaultMix");
     ParseBones(Required(doc, "bones", ""));
     ParseSlots(Required(doc, "slots", ""));
-    out_.skins_.push_back({"default", std::vector<int>(out_.slots_.size(), kSkinKeeps)});
+    out_.skins_.push_back({"default", std::vector<std::vector<SkinSwap>>(out_.slots_.size())});
     if (const json* s = Optional(doc, "skins")) ParseSkins(*s);
     if (const json* a = Optional(doc, "animations")) ParseAnimations(*a);
   }
@@ -207,15 +207,24 @@ class SkeletonParser {
       std::string p = Child(path, it.key());
       if (it.key().empty()) Fail(p, "a skin needs a name");
       ExpectObject(*it, p);
-      bool isDefault = it.key() == "default";
-      if (!isDefault) out_.skins_.push_back({it.key(), std::vector<int>(out_.slots_.size(), kSkinKeeps)});
+      SkinData* skin = &out_.skins_[0];
+      if (it.key() != "default") {
+        out_.skins_.push_back({it.key(), std::vector<std::vector<SkinSwap>>(out_.slots_.size())});
+        skin = &out_.skins_.back();
+      }
       for (auto e = it->begin(); e != it->end(); ++e) {
         std::string ep = Child(p, e.key());
         int slot = SlotIndex(e.key(), ep);
-        int image = ImageOrNone(*e, ep);
-        // The default skin is the slots' own setup images; its entries simply replace them.
-        if (isDefault) out_.slots_[slot].attachment = image;
-        else out_.skins_.back().replacements[slot] = image;
+        std::vector<SkinSwap>& swaps = skin->swaps[slot];
+        if (!e->is_object()) {
+          // Shorthand: a path (or null) replaces the slot's setup image.
+          swaps.push_back({out_.slots_[slot].attachment, ImageOrNone(*e, ep)});
+          continue;
+        }
+        for (auto m = e->begin(); m != e->end(); ++m) {
+          std::string mp = Child(ep, m.key());
+          swaps.push_back({ImageOrNone(json(m.key()), mp), ImageOrNone(*m, mp)});
+        }
       }
     }
   }
@@ -227,12 +236,13 @@ class SkeletonParser {
       std::string p = Child(path, it.key());
       if (it.key().empty()) Fail(p, "an animation needs a name");
       ExpectObject(*it, p);
-      CheckKeys(*it, p, {"duration", "bones", "slots"});
+      CheckKeys(*it, p, {"duration", "moveSpeed", "bones", "slots"});
       AnimationData anim;
       anim.name = it.key();
       duration_ = -1;
       lastKeyTime_ = 0;
       if (const json* d = Optional(*it, "duration")) duration_ = NonNegative(*d, Child(p, "duration"));
+      if (const json* m = Optional(*it, "moveSpeed")) anim.moveSpeed = NonNegative(*m, Child(p, "moveSpeed"));
       if (const json* b = Optional(*it, "bones")) ParseBoneTimelines(*b, Child(p, "bones"), anim);
       if (const json* s = Optional(*it, "slots")) ParseSlotTimelines(*s, Child(p, "slots"), anim);
       anim.duration = duration_ >= 0 ? duration_ : lastKeyTime_;

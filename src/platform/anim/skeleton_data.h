@@ -19,8 +19,6 @@ namespace wl {
 
 /// Image index meaning "nothing drawn".
 inline constexpr int kNoImage = -1;
-/// Skin entry meaning "this skin leaves the slot's image as it is".
-inline constexpr int kSkinKeeps = -2;
 
 struct BoneData {
   std::string name;
@@ -45,10 +43,19 @@ struct SlotData {
   Affine2 quadToBone;
 };
 
+/// One image swap of a skin: wherever its slot would show `from`, it shows `to` instead
+/// (either may be kNoImage). A `from` of kNoImage fills a slot that is empty in the setup
+/// pose, but never one that an animation key empties.
+struct SkinSwap {
+  int from = kNoImage;
+  int to = kNoImage;
+};
+
+/// Skins are alternatives to each other, each a list of changes against the slots' own
+/// images; an instance starts with "default", which is empty unless the file fills it.
 struct SkinData {
   std::string name;
-  /// Per slot: the image replacing the slot's setup image, kNoImage to hide it, or kSkinKeeps.
-  std::vector<int> replacements;
+  std::vector<std::vector<SkinSwap>> swaps;  ///< Per slot, usually empty or one entry.
 };
 
 /// Bone values are relative to the setup pose: rotation and translation are added to it,
@@ -71,6 +78,10 @@ struct SlotTimeline {
 struct AnimationData {
   std::string name;
   float duration = 0;  ///< Seconds, at least the time of the last key.
+  /// For walk and run cycles: the ground speed (units per second) the feet were drawn for,
+  /// so a player can scale playback to the unit's real speed and keep the feet planted.
+  /// 0 when not given.
+  float moveSpeed = 0;
   std::vector<BoneTimeline> bones;
   std::vector<SlotTimeline> slots;
 };

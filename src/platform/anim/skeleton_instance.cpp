@@ -104,12 +104,14 @@ void SkeletonInstance::SetSpeed(float speed) { speed_ = speed > 0 ? speed : 0; }
 void SkeletonInstance::SetMixDuration(float seconds) { mixDuration_ = seconds > 0 ? seconds : 0; }
 
 void SkeletonInstance::ResolveSlot(int slot, int image, bool fromTimeline) {
-  const SlotData& s = data_->slots()[slot];
-  // A skin swaps the slot's setup image wherever it would show, also when a key names it
-  // again; a key that hides the slot keeps it hidden.
-  if (image == s.attachment && (image != kNoImage || !fromTimeline)) {
-    int replacement = data_->skins()[skin_].replacements[slot];
-    if (replacement != kSkinKeeps) image = replacement;
+  // A key that empties the slot keeps it empty, even if the skin fills the empty setup slot.
+  if (image != kNoImage || !fromTimeline) {
+    for (const SkinSwap& swap : data_->skins()[skin_].swaps[slot]) {
+      if (swap.from == image) {
+        image = swap.to;
+        break;
+      }
+    }
   }
   slotImage_[slot] = image;
 }

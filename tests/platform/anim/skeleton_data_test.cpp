@@ -25,21 +25,19 @@ TEST(SkeletonData, ParsesTheFixture) {
   EXPECT_EQ(data->FindAnimation("nope"), -1);
   EXPECT_FLOAT_EQ(data->animations()[data->FindAnimation("slide")].duration, 2);
   // Each image is listed once, however many slots, skins and keys use it.
-  EXPECT_EQ(data->images().size(), 5u);
+  EXPECT_EQ(data->images().size(), 6u);
 }
 
-TEST(SkeletonData, DurationDefaultsToTheLastKeyAndDefaultSkinReplacesSetupImages) {
+TEST(SkeletonData, DurationDefaultsToTheLastKeyAndNameToTheFile) {
   std::string error;
   auto data = SkeletonData::Parse(R"({
     "bones": [{"name": "root"}],
-    "slots": [{"name": "s", "bone": "root", "attachment": "art/a", "size": [1, 1]}],
-    "skins": {"default": {"s": "art/b"}},
+    "slots": [],
     "animations": {"a": {"bones": {"root": {"rotate": [{"time": 0.2, "value": 0}, {"time": 0.7, "value": 5}]}}}}
   })", "dir/unnamed.json", error);
   ASSERT_TRUE(data) << error;
-  EXPECT_EQ(data->name(), "unnamed") << "the file name stands in for a missing name";
+  EXPECT_EQ(data->name(), "unnamed");
   EXPECT_FLOAT_EQ(data->animations()[0].duration, 0.7f);
-  EXPECT_EQ(data->images()[data->slots()[0].attachment], "art/b");
 }
 
 TEST(SkeletonData, MalformedDocumentsNameTheFileAndThePath) {
@@ -83,6 +81,10 @@ TEST(SkeletonData, MalformedDocumentsNameTheFileAndThePath) {
        "bad.json: /slots/0/attachment: must be a non-empty text"},
       {"skin of an unknown slot", R"({"bones": [{"name": "r"}], "slots": [], "skins": {"2": {"cape": "art/c"}}})",
        "bad.json: /skins/2/cape: unknown slot 'cape'"},
+      {"skin swap to a number", R"({"bones": [{"name": "r"}], "slots": [{"name": "s", "bone": "r", "size": [1, 1]}], "skins": {"2": {"s": {"art/a": 5}}}})",
+       "bad.json: /skins/2/s/art~1a: must be a non-empty text"},
+      {"negative move speed", R"({"bones": [{"name": "r"}], "slots": [], "animations": {"walk": {"moveSpeed": -1}}})",
+       "bad.json: /animations/walk/moveSpeed: must not be negative"},
       {"animation of an unknown bone",
        R"({"bones": [{"name": "r"}], "slots": [], "animations": {"walk": {"bones": {"leg": {}}}}})",
        "bad.json: /animations/walk/bones/leg: unknown bone 'leg'"},

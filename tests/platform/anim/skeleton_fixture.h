@@ -26,7 +26,7 @@ inline constexpr const char* kFixtureSkeleton = R"({
     {"name": "hat", "bone": "root", "offset": [0, 1], "size": [1, 1]}
   ],
   "skins": {
-    "red": {"body": "art/body_red", "hat": "art/hat"},
+    "red": {"body": {"art/body": "art/body_red", "art/body_alt": "art/body_alt_red"}, "hat": "art/hat"},
     "bare": {"hand": null}
   },
   "animations": {

@@ -168,7 +168,23 @@ TEST_F(SkeletonInstanceTest, AttachmentKeysSwapImagesAndRespectTheSkin) {
   EXPECT_EQ(ImageOf(body), "art/body_red") << "a key naming the setup image shows the skin's";
   EXPECT_EQ(ImageOf(hat), "(none)") << "a key hiding the slot wins over the skin";
   skeleton.Update(0.5f);
-  EXPECT_EQ(ImageOf(body), "art/body_alt") << "other images are shown as keyed";
+  EXPECT_EQ(ImageOf(body), "art/body_alt_red") << "a skin may swap keyed images too";
+  skeleton.SetSkin("bare");
+  EXPECT_EQ(ImageOf(body), "art/body_alt") << "images the skin does not name are shown as keyed";
+}
+
+TEST(SkeletonSkins, DefaultSkinAppliesFromTheStart) {
+  std::string error;
+  auto data = SkeletonData::Parse(R"({
+    "bones": [{"name": "root"}],
+    "slots": [{"name": "s", "bone": "root", "attachment": "art/a", "size": [1, 1]}],
+    "skins": {"default": {"s": "art/b"}, "plain": {}}
+  })", "skins.json", error);
+  ASSERT_TRUE(data) << error;
+  SkeletonInstance skeleton(data);
+  EXPECT_EQ(data->images()[skeleton.slotImage(0)], "art/b");
+  skeleton.SetSkin("plain");
+  EXPECT_EQ(data->images()[skeleton.slotImage(0)], "art/a") << "skins are alternatives, not layers";
 }
 
 TEST_F(SkeletonInstanceTest, SlotColourAndAlphaTimelinesWithTint) {
