@@ -62,7 +62,11 @@ void SkeletonInstance::Update(float deltaSeconds) {
       time_ = duration > 0 ? std::fmod(time_ + step, duration) : 0;
     } else {
       time_ = std::min(time_ + step, duration);
-      if (time_ >= duration) completed_ = justCompleted = true;
+      // Frame steps that add up to the duration may fall short of it by rounding.
+      if (time_ >= duration - 1e-5f) {
+        time_ = duration;
+        completed_ = justCompleted = true;
+      }
     }
   }
   ApplyPose();

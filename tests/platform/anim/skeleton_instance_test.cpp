@@ -93,6 +93,14 @@ TEST_F(SkeletonInstanceTest, OnceAnimationCompletesAndHoldsItsLastFrame) {
   EXPECT_FLOAT_EQ(skeleton.time(), 0);
 }
 
+TEST_F(SkeletonInstanceTest, FramesAddingUpToTheDurationComplete) {
+  // 60 float steps of 1/60 s sum to a little under 1 s.
+  skeleton.SetAnimation("wave", false);
+  for (int frame = 0; frame < 60; ++frame) skeleton.Update(1 / 60.0f);
+  EXPECT_TRUE(skeleton.completed());
+  EXPECT_FLOAT_EQ(skeleton.time(), 1);
+}
+
 TEST_F(SkeletonInstanceTest, CompletionCallbackMayStartTheNextAnimation) {
   skeleton.SetCompletionCallback([&](std::string_view name) {
     if (name == "wave") skeleton.SetAnimation("slide", true);

@@ -4,4 +4,5 @@ set(FOLDER_SOURCES
   skeleton_data_test.cpp
   skeleton_instance_test.cpp
   skeleton_draw_list_test.cpp
+  skeleton_content_test.cpp
 )
