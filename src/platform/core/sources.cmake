@@ -1,4 +1,5 @@
 set(FOLDER_SOURCES
+  affine2.cpp
   component.cpp
   content_loader.cpp
   engine.cpp

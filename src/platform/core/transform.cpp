@@ -8,28 +8,12 @@
 
 namespace wl {
 
-Affine2 Affine2::Inverse() const {
-  float det = a * d - b * c;
-  if (std::fabs(det) < 1e-12f) return {};
-  float id = 1.0f / det;
-  Affine2 r{d * id, -b * id, -c * id, a * id, 0, 0};
-  r.tx = -(r.a * tx + r.c * ty);
-  r.ty = -(r.b * tx + r.d * ty);
-  return r;
-}
-
-Affine2 Affine2::TRS(Vector2 t, float degrees, Vector2 s) {
-  float r = degrees * kDeg2Rad;
-  float cs = std::cos(r), sn = std::sin(r);
-  return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
-}
-
 namespace {
 // A half turn about y mirrors x, about x mirrors y; applied after the z rotation.
 float MirrorSign(float degrees) { return std::cos(degrees * kDeg2Rad) < 0 ? -1.0f : 1.0f; }
 
 Affine2 LocalMatrix(Vector3 pos, Vector3 euler, Vector3 scale) {
-  Affine2 rs = Affine2::TRS({pos.x, pos.y}, euler.z, {scale.x, scale.y});
+  Affine2 rs = Affine2::FromTRS({pos.x, pos.y}, euler.z, {scale.x, scale.y});
   float fx = MirrorSign(euler.y), fy = MirrorSign(euler.x);
   rs.a *= fx;
   rs.c *= fx;
@@ -61,7 +45,7 @@ Affine2 Transform::localToWorld() const {
 
 Vector3 Transform::position() const {
   if (!parent_) return localPosition_;
-  Vector2 p = parent_->localToWorld().Apply({localPosition_.x, localPosition_.y});
+  Vector2 p = parent_->localToWorld().TransformPoint({localPosition_.x, localPosition_.y});
   return {p.x, p.y, parent_->position().z + localPosition_.z};
 }
 
@@ -70,7 +54,7 @@ void Transform::SetPosition(Vector3 p) {
     localPosition_ = p;
     return;
   }
-  Vector2 l = parent_->worldToLocal().Apply({p.x, p.y});
+  Vector2 l = parent_->worldToLocal().TransformPoint({p.x, p.y});
   localPosition_ = {l.x, l.y, p.z - parent_->position().z};
 }
 
@@ -101,17 +85,17 @@ Vector3 Transform::lossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-  Vector2 p = localToWorld().Apply({local.x, local.y});
+  Vector2 p = localToWorld().TransformPoint({local.x, local.y});
   return {p.x, p.y, position().z + local.z};
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-  Vector2 p = worldToLocal().Apply({world.x, world.y});
+  Vector2 p = worldToLocal().TransformPoint({world.x, world.y});
   return {p.x, p.y, world.z - position().z};
 }
 
-Vector2 Transform::right() const { return localToWorld().ApplyVector({1, 0}).normalized(); }
-Vector2 Transform::up() const { return localToWorld().ApplyVector({0, 1}).normalized(); }
+Vector2 Transform::right() const { return localToWorld().TransformVector({1, 0}).normalized(); }
+Vector2 Transform::up() const { return localToWorld().TransformVector({0, 1}).normalized(); }
 
 void Transform::DetachFromParent() {
   if (!parent_) return;

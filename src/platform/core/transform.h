@@ -9,23 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/affine2.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 
 namespace wl {
-
-/// 2D affine map: world = M * local, with (a c tx / b d ty).
-struct Affine2 {
-  float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
-  Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-  Vector2 ApplyVector(Vector2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
-  Affine2 operator*(const Affine2& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-            a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
-  }
-  Affine2 Inverse() const;
-  static Affine2 TRS(Vector2 t, float degrees, Vector2 s);
-};
 
 class Transform : public Component {
  public:

@@ -59,8 +59,8 @@ void RectTransform::Layout() {
 void RectTransform::GetWorldCorners(Vector2& min, Vector2& max) const {
   Rect r = rect();
   Affine2 m = transform()->localToWorld();
-  Vector2 c[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.width, r.y}),
-                  m.Apply({r.x, r.y + r.height}), m.Apply({r.x + r.width, r.y + r.height})};
+  Vector2 c[4] = {m.TransformPoint({r.x, r.y}), m.TransformPoint({r.x + r.width, r.y}),
+                  m.TransformPoint({r.x, r.y + r.height}), m.TransformPoint({r.x + r.width, r.y + r.height})};
   min = max = c[0];
   for (const Vector2& p : c) {
     min = {std::min(min.x, p.x), std::min(min.y, p.y)};

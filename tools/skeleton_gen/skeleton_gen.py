@@ -1,0 +1,71 @@
+"""Shared helpers for the skeleton generators: JSON layout, two-bone IK, keys.
+
+The example skeletons in content/skeletons/ are written by the scripts next to this file:
+regenerate them with `python3 tools/skeleton_gen/orc_grunt.py` (or bat.py) after changing a
+script, rather than editing the JSON by hand, or the next run overwrites the edit.
+"""
+import json, math, os, re, sys
+
+def fmt(v):
+    if isinstance(v, float):
+        r = round(v, 4)
+        if r == int(r): return int(r)
+        return r
+    if isinstance(v, list): return [fmt(x) for x in v]
+    return v
+
+def dump(doc):
+    """JSON with every key, bone and slot on one line, readable in a diff."""
+    text = json.dumps(doc, indent=2)
+    # Collapse innermost arrays of numbers, then flat objects, onto one line.
+    prev = None
+    while prev != text:
+        prev = text
+        text = re.sub(r'\[\s*\n\s*([-\d.e, \n]+?)\s*\n\s*\]', lambda m: '[' + re.sub(r'\s*\n\s*', ' ', m.group(1)) + ']', text)
+        text = re.sub(r'\{\s*\n\s*((?:"[^"\n]*": (?:"[^"\n]*"|[-\d.e]+|null|true|false|\[[^\[\]\n]*\]),?\s*\n\s*)*"[^"\n]*": (?:"[^"\n]*"|[-\d.e]+|null|true|false|\[[^\[\]\n]*\]))\s*\n\s*\}',
+                      lambda m: '{' + re.sub(r',\s*\n\s*', ', ', m.group(1)) + '}', text)
+    return text + "\n"
+
+def ik(root, target, l1, l2):
+    """Two-bone IK, knee bending forward (+x). Returns (thigh_dir, shin_dir) in degrees."""
+    vx, vy = target[0] - root[0], target[1] - root[1]
+    d = math.hypot(vx, vy)
+    d = max(abs(l1 - l2) + 1e-4, min(d, l1 + l2 - 1e-4))
+    phi = math.atan2(vy, vx)
+    a1 = math.acos((l1 * l1 + d * d - l2 * l2) / (2 * l1 * d))
+    tdir = phi + a1
+    knee = (root[0] + l1 * math.cos(tdir), root[1] + l1 * math.sin(tdir))
+    sdir = math.atan2(target[1] - knee[1], target[0] - knee[0])
+    return math.degrees(tdir), math.degrees(sdir)
+
+def wrap(a):
+    while a > 180: a -= 360
+    while a < -180: a += 360
+    return a
+
+def key(t, v, curve=None):
+    k = {"time": fmt(t), "value": fmt(v)}
+    if curve: k["curve"] = curve
+    return k
+
+def piecewise(points, p):
+    """Linear interpolation through [(p, value)] sorted by p."""
+    for (p0, v0), (p1, v1) in zip(points, points[1:]):
+        if p0 <= p <= p1:
+            f = 0 if p1 == p0 else (p - p0) / (p1 - p0)
+            f = (1 - math.cos(math.pi * f)) / 2
+            return v0 + (v1 - v0) * f
+    return points[-1][1]
+
+def write_svgs(folder, parts):
+    os.makedirs(folder, exist_ok=True)
+    for name, text in parts.items():
+        with open(os.path.join(folder, name + ".svg"), "w") as f:
+            f.write(text)
+
+
+def content_dir():
+    """The content folder: the first argument, or the repository's own."""
+    if len(sys.argv) > 1:
+        return sys.argv[1]
+    return os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
