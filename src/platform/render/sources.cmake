@@ -1,0 +1,14 @@
+set(FOLDER_SOURCES
+  camera_view.cpp
+  font_library.cpp
+  glyph_cache.cpp
+  image_library.cpp
+  null_render_device.cpp
+  render_device.cpp
+  rgba_image.cpp
+  rich_text.cpp
+  sdl_render_device.cpp
+  text_layout.cpp
+  texture_cache.cpp
+  utf8.cpp
+)
