@@ -25,6 +25,18 @@ namespace wl {
 
 enum class RenderBackend { Window, Offscreen, Null };
 
+/// How the raster size of vector art follows the size it is drawn at.
+enum class RasterSizing {
+  Auto,     ///< Exact on software renderers, Buckets on GPU ones
+  /// Rounded up to ImageLibrary::SizeBucket: a few textures per image, scaled down by at
+  /// most one step (about 12 %) when drawn, which a GPU does for free.
+  Buckets,
+  /// The drawn size itself. A software renderer blits an unscaled texture two to three
+  /// times faster than a scaled one, and screenshots get pixel-exact art; a size that keeps
+  /// changing (a scale tween) costs a rasterisation per new size, bounded by the budget.
+  Exact,
+};
+
 struct RenderDeviceDef {
   RenderBackend backend = RenderBackend::Null;
   int width = 1280;   ///< window or target size in pixels; at least 1
@@ -38,6 +50,7 @@ struct RenderDeviceDef {
   FontLibraryDef fonts;
   /// Texture memory kept for images before the least recently drawn ones are dropped.
   size_t textureBudgetBytes = size_t{256} << 20;
+  RasterSizing rasterSizing = RasterSizing::Auto;
 };
 
 /// Which part of a sprite shows when it is drawn partly filled (health and progress bars).
@@ -123,6 +136,8 @@ class RenderDevice {
   /// Image textures and glyph atlas counters; zero on the null device.
   virtual TextureCacheStats textureStats() const { return {}; }
   virtual GlyphCacheStats glyphStats() const { return {}; }
+  /// The raster sizing in effect (never Auto on a drawing back end; Auto on the null one).
+  virtual RasterSizing rasterSizing() const { return RasterSizing::Auto; }
 
  protected:
   RenderDevice(RenderBackend backend, const RenderDeviceDef& def);

@@ -36,6 +36,7 @@ struct SdlRenderDevice::Impl {
   std::optional<SDL_Rect> clip;
   std::unique_ptr<TextureCache> textures;
   std::unique_ptr<GlyphCache> glyphs;
+  RasterSizing sizing = RasterSizing::Buckets;
 
   ~Impl() {
     glyphs.reset();
@@ -118,7 +119,14 @@ std::unique_ptr<RenderDevice> SdlRenderDevice::Open(const RenderDeviceDef& def,
       return fail(std::string("cannot create the software renderer: ") + SDL_GetError());
   }
   SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
-  m.textures = std::make_unique<TextureCache>(m.renderer, device->images(), def.textureBudgetBytes);
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(m.renderer, &info);
+  RasterSizing sizing = def.rasterSizing;
+  if (sizing == RasterSizing::Auto)
+    sizing = (info.flags & SDL_RENDERER_SOFTWARE) ? RasterSizing::Exact : RasterSizing::Buckets;
+  m.sizing = sizing;
+  m.textures = std::make_unique<TextureCache>(m.renderer, device->images(),
+                                              def.textureBudgetBytes, sizing);
   m.glyphs = std::make_unique<GlyphCache>(m.renderer, device->fonts());
   return device;
 }
@@ -137,6 +145,7 @@ int SdlRenderDevice::height() const {
 
 TextureCacheStats SdlRenderDevice::textureStats() const { return impl_->textures->stats(); }
 GlyphCacheStats SdlRenderDevice::glyphStats() const { return impl_->glyphs->stats(); }
+RasterSizing SdlRenderDevice::rasterSizing() const { return impl_->sizing; }
 
 void SdlRenderDevice::OnBeginFrame(Color clear) {
   Impl& m = *impl_;
@@ -183,7 +192,7 @@ void SdlRenderDevice::OnDrawSprite(const SpriteDraw& d) {
     }
   }
 
-  CachedTexture tex = m.textures->Get(d.image, w, h);
+  CachedTexture tex = m.textures->Get(d.image, w, h, d.flipX, d.flipY);
   bool placeholder = tex.texture == nullptr;
   if (placeholder) tex = m.textures->Placeholder();
   if (!tex.texture) return;
@@ -200,8 +209,9 @@ void SdlRenderDevice::OnDrawSprite(const SpriteDraw& d) {
     case FillOrigin::Bottom: y0 = h * (1 - f); break;
   }
   u0 = x0 / w, u1 = x1 / w, v0 = y0 / h, v1 = y1 / h;
-  if (d.flipX) std::swap(u0, u1), u0 = 1 - u0, u1 = 1 - u1;
-  if (d.flipY) std::swap(v0, v1), v0 = 1 - v0, v1 = 1 - v1;
+  const bool flipX = d.flipX && !tex.flippedX, flipY = d.flipY && !tex.flippedY;
+  if (flipX) std::swap(u0, u1), u0 = 1 - u0, u1 = 1 - u1;
+  if (flipY) std::swap(v0, v1), v0 = 1 - v0, v1 = 1 - v1;
   SDL_Rect src;
   src.x = static_cast<int>(std::lround(u0 * tex.width));
   src.y = static_cast<int>(std::lround(v0 * tex.height));
@@ -210,7 +220,7 @@ void SdlRenderDevice::OnDrawSprite(const SpriteDraw& d) {
 
   SDL_FRect dst{d.position.x - px + x0, d.position.y - py + y0, x1 - x0, y1 - y0};
   SDL_FPoint centre{px - x0, py - y0};
-  int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
+  int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
 
   if (placeholder) {
     SDL_SetTextureColorMod(tex.texture, 255, 255, 255);

@@ -19,6 +19,7 @@ class SdlRenderDevice final : public RenderDevice {
   int height() const override;
   TextureCacheStats textureStats() const override;
   GlyphCacheStats glyphStats() const override;
+  RasterSizing rasterSizing() const override;
 
  protected:
   void OnBeginFrame(Color clear) override;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -22,8 +23,13 @@ struct TextureCache::Table {
   uint64_t frame = 1;
 };
 
-TextureCache::TextureCache(SDL_Renderer* renderer, ImageLibrary& images, size_t budgetBytes)
-    : renderer_(renderer), images_(images), budget_(budgetBytes), table_(std::make_unique<Table>()) {
+TextureCache::TextureCache(SDL_Renderer* renderer, ImageLibrary& images, size_t budgetBytes,
+                           RasterSizing sizing)
+    : renderer_(renderer),
+      images_(images),
+      budget_(budgetBytes),
+      sizing_(sizing),
+      table_(std::make_unique<Table>()) {
   RgbaImage checker(8, 8);
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x)
@@ -54,16 +60,38 @@ SDL_Texture* TextureCache::Upload(SDL_Renderer* renderer, const RgbaImage& image
   return tex;
 }
 
-CachedTexture TextureCache::Get(ImageId id, float drawnWidth, float drawnHeight) {
+namespace {
+RgbaImage Mirrored(const RgbaImage& in, bool flipX, bool flipY) {
+  RgbaImage out(in.width, in.height);
+  for (int y = 0; y < in.height; ++y)
+    for (int x = 0; x < in.width; ++x) {
+      int sx = flipX ? in.width - 1 - x : x, sy = flipY ? in.height - 1 - y : y;
+      std::memcpy(&out.pixels[(static_cast<size_t>(y) * in.width + x) * 4], in.Data(sx, sy), 4);
+    }
+  return out;
+}
+}  // namespace
+
+CachedTexture TextureCache::Get(ImageId id, float drawnWidth, float drawnHeight, bool flipX,
+                                bool flipY) {
   const ImageInfo& info = images_.Info(id);
   if (info.kind == ImageKind::Missing) return {};
   int bucket = 0;
   if (info.kind == ImageKind::Vector) {
     float scale = std::max(drawnWidth / static_cast<float>(info.width),
                            drawnHeight / static_cast<float>(info.height));
-    bucket = ImageLibrary::SizeBucket(scale * static_cast<float>(std::max(info.width, info.height)));
+    float side = scale * static_cast<float>(std::max(info.width, info.height));
+    if (sizing_ != RasterSizing::Exact) {
+      bucket = ImageLibrary::SizeBucket(side);
+    } else {
+      bucket = Mathf::Clamp(static_cast<int>(std::ceil(side - 0.01f)), 1,
+                            ImageLibrary::kMaxRasterSide);
+    }
   }
-  uint64_t key = (uint64_t(id.index) << 16) | uint64_t(bucket);
+  const bool bake = sizing_ == RasterSizing::Exact;
+  if (!bake) flipX = flipY = false;
+  uint64_t key = (uint64_t(id.index) << 16) | (flipX ? 1u << 14 : 0) | (flipY ? 1u << 15 : 0) |
+                 uint64_t(bucket);
   Entry& e = table_->entries[key];
   if (e.texture.texture && e.version == info.version) {
     ++table_->stats.hits;
@@ -77,12 +105,13 @@ CachedTexture TextureCache::Get(ImageId id, float drawnWidth, float drawnHeight)
     e = Entry{};
   }
   RgbaImage pixels = images_.Rasterize(id, bucket);
+  if ((flipX || flipY) && !pixels.empty()) pixels = Mirrored(pixels, flipX, flipY);
   SDL_Texture* tex = Upload(renderer_, pixels);
   if (!tex) {
     table_->entries.erase(key);
     return {};
   }
-  e.texture = {tex, pixels.width, pixels.height};
+  e.texture = {tex, pixels.width, pixels.height, flipX, flipY};
   e.version = images_.Info(id).version;
   e.lastUsed = table_->frame;
   e.bytes = pixels.pixels.size();

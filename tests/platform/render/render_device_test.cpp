@@ -23,8 +23,16 @@ constexpr Color kBlack{0, 0, 0, 1};
 // An offscreen 100 × 100 target; pictures made in memory for exact pixels.
 class OffscreenTest : public testing::Test {
  protected:
-  void SetUp() override {
-    device = MakeDevice(RenderBackend::Offscreen, 100, 100);
+  void SetUp() override { Reset(RasterSizing::Auto); }
+
+  // A fresh device. Buckets leave flips to SDL; Exact bakes them into the textures.
+  void Reset(RasterSizing sizing) {
+    RenderDeviceDef def;
+    def.backend = RenderBackend::Offscreen;
+    def.width = def.height = 100;
+    def.contentDir = test::FixtureContent();
+    def.rasterSizing = sizing;
+    device = RenderDevice::Create(def);
     ASSERT_TRUE(device);
     ImageLibrary& images = device->images();
     images.AddRgba("mem:white", RgbaImage(16, 16, Color::White()));
@@ -112,27 +120,30 @@ TEST_F(OffscreenTest, FlipAndRotation) {
       {"rotate -90", "mem:top_red_bottom_green", false, false, -90, kGreen, kRed, {}, {}},
       {"rotate 180", "mem:left_red_right_green", false, false, 180, kGreen, kRed, {}, {}},
   };
-  for (const OrientCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    RgbaImage px = Frame([&] {
-      SpriteDraw s = Sprite(c.image, {50, 50}, 40);
-      s.flipX = c.flipX;
-      s.flipY = c.flipY;
-      s.rotation = c.rotation;
-      device->DrawSprite(s);
-    });
-    Color none{};
-    if (!(c.left == none)) {
-      EXPECT_TRUE(ColorNear(px.At(40, 50), c.left));
-    }
-    if (!(c.right == none)) {
-      EXPECT_TRUE(ColorNear(px.At(60, 50), c.right));
-    }
-    if (!(c.top == none)) {
-      EXPECT_TRUE(ColorNear(px.At(50, 40), c.top));
-    }
-    if (!(c.bottom == none)) {
-      EXPECT_TRUE(ColorNear(px.At(50, 60), c.bottom));
+  for (RasterSizing sizing : {RasterSizing::Buckets, RasterSizing::Exact}) {
+    Reset(sizing);
+    for (const OrientCase& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.name << (sizing == RasterSizing::Exact ? ", baked" : ""));
+      RgbaImage px = Frame([&] {
+        SpriteDraw s = Sprite(c.image, {50, 50}, 40);
+        s.flipX = c.flipX;
+        s.flipY = c.flipY;
+        s.rotation = c.rotation;
+        device->DrawSprite(s);
+      });
+      Color none{};
+      if (!(c.left == none)) {
+        EXPECT_TRUE(ColorNear(px.At(40, 50), c.left));
+      }
+      if (!(c.right == none)) {
+        EXPECT_TRUE(ColorNear(px.At(60, 50), c.right));
+      }
+      if (!(c.top == none)) {
+        EXPECT_TRUE(ColorNear(px.At(50, 40), c.top));
+      }
+      if (!(c.bottom == none)) {
+        EXPECT_TRUE(ColorNear(px.At(50, 60), c.bottom));
+      }
     }
   }
 }
@@ -156,35 +167,52 @@ TEST_F(OffscreenTest, PivotPlacesAndTurnsTheSprite) {
   });
   EXPECT_TRUE(ColorNear(px.At(35, 35), kRed));
   EXPECT_TRUE(ColorNear(px.At(65, 35), kBlack));
+
+  // A flip mirrors about the pivot, as a negative x scale does.
+  for (RasterSizing sizing : {RasterSizing::Buckets, RasterSizing::Exact}) {
+    Reset(sizing);
+    px = Frame([&] {
+      SpriteDraw s = Sprite("mem:left_red_right_green", {50, 50}, 30);
+      s.pivot = {0, 0.5f};
+      s.flipX = true;
+      device->DrawSprite(s);
+    });
+    EXPECT_TRUE(ColorNear(px.At(25, 50), kGreen));
+    EXPECT_TRUE(ColorNear(px.At(45, 50), kRed));
+    EXPECT_TRUE(ColorNear(px.At(55, 50), kBlack));
+  }
 }
 
 struct FillCase {
   const char* name;
   FillOrigin origin;
   bool flipX;
-  Color left, right, top, bottom;
+  Color left, right;  // samples near the left and right edges
 };
 
 TEST_F(OffscreenTest, FillAmountShowsPartOfTheSprite) {
   const Color bg = kBlack;
   const FillCase cases[] = {
-      {"from the left", FillOrigin::Left, false, kRed, bg, {}, {}},
-      {"from the right", FillOrigin::Right, false, bg, kGreen, {}, {}},
+      {"from the left", FillOrigin::Left, false, kRed, bg},
+      {"from the right", FillOrigin::Right, false, bg, kGreen},
       // The left part of a mirrored sprite shows the picture's right side.
-      {"from the left, flipped", FillOrigin::Left, true, kGreen, bg, {}, {}},
+      {"from the left, flipped", FillOrigin::Left, true, kGreen, bg},
   };
-  for (const FillCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    RgbaImage px = Frame([&] {
-      SpriteDraw s = Sprite("mem:left_red_right_green", {50, 50}, 40);
-      s.fillAmount = 0.25f;
-      s.fillOrigin = c.origin;
-      s.flipX = c.flipX;
-      device->DrawSprite(s);
-    });
-    EXPECT_TRUE(ColorNear(px.At(34, 50), c.left));
-    EXPECT_TRUE(ColorNear(px.At(66, 50), c.right));
-    EXPECT_TRUE(ColorNear(px.At(45, 50), bg));  // past a quarter from the left
+  for (RasterSizing sizing : {RasterSizing::Buckets, RasterSizing::Exact}) {
+    Reset(sizing);
+    for (const FillCase& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.name << (sizing == RasterSizing::Exact ? ", baked" : ""));
+      RgbaImage px = Frame([&] {
+        SpriteDraw s = Sprite("mem:left_red_right_green", {50, 50}, 40);
+        s.fillAmount = 0.25f;
+        s.fillOrigin = c.origin;
+        s.flipX = c.flipX;
+        device->DrawSprite(s);
+      });
+      EXPECT_TRUE(ColorNear(px.At(34, 50), c.left));
+      EXPECT_TRUE(ColorNear(px.At(66, 50), c.right));
+      EXPECT_TRUE(ColorNear(px.At(45, 50), bg));  // past a quarter from the left
+    }
   }
   RgbaImage px = Frame([&] {
     SpriteDraw s = Sprite("mem:top_red_bottom_green", {50, 50}, 40);
@@ -233,6 +261,7 @@ TEST_F(OffscreenTest, MissingImageDrawsAPlaceholderAndLogsOnce) {
 }
 
 TEST_F(OffscreenTest, TextureCacheServesRepeatsWithoutRasterising) {
+  EXPECT_EQ(device->rasterSizing(), RasterSizing::Exact);  // Auto on a software renderer
   Frame([&] {
     device->DrawSprite(Sprite("art/red_square", {30, 30}, 40));
     device->DrawSprite(Sprite("art/red_square", {70, 70}, 40));
@@ -242,26 +271,56 @@ TEST_F(OffscreenTest, TextureCacheServesRepeatsWithoutRasterising) {
   EXPECT_EQ(s.hits, 1u);
   EXPECT_EQ(s.textures, 1u);
 
-  Frame([&] {
-    device->DrawSprite(Sprite("art/red_square", {30, 30}, 40));
-    device->DrawSprite(Sprite("art/red_square", {30, 30}, 39.5f));  // same size bucket
-  });
+  Frame([&] { device->DrawSprite(Sprite("art/red_square", {30, 30}, 40)); });
   EXPECT_EQ(device->textureStats().misses, 1u);
-
-  Frame([&] { device->DrawSprite(Sprite("art/red_square", {50, 50}, 80)); });
-  EXPECT_EQ(device->textureStats().misses, 2u);  // a crisp texture for the larger size
-  EXPECT_EQ(device->textureStats().textures, 2u);
+  EXPECT_EQ(device->textureStats().hits, 2u);
 
   // A raster picture has one texture whatever the size; new pixels replace it.
   Frame([&] {
     device->DrawSprite(Sprite("mem:white", {50, 50}, 20));
     device->DrawSprite(Sprite("mem:white", {50, 50}, 90));
   });
-  EXPECT_EQ(device->textureStats().misses, 3u);
+  EXPECT_EQ(device->textureStats().misses, 2u);
   device->images().AddRgba("mem:white", RgbaImage(4, 4, kBlue));
   RgbaImage px = Frame([&] { device->DrawSprite(Sprite("mem:white", {50, 50}, 20)); });
-  EXPECT_EQ(device->textureStats().misses, 4u);
+  EXPECT_EQ(device->textureStats().misses, 3u);
   EXPECT_TRUE(ColorNear(px.At(50, 50), kBlue));
+}
+
+struct SizingCase {
+  RasterSizing sizing;
+  float sizes[3];
+  uint64_t misses;
+};
+
+TEST(TextureCacheSizingTest, SizesShareTexturesAsThePolicySays) {
+  const SizingCase cases[] = {
+      {RasterSizing::Buckets, {40, 39.5f, 41}, 1},  // all in the 39..44 step
+      {RasterSizing::Buckets, {40, 30, 80}, 3},
+      {RasterSizing::Exact, {40, 39.5f, 40}, 1},    // 39.5 still needs 40 pixels
+      {RasterSizing::Exact, {40, 39, 41}, 3},
+  };
+  for (const SizingCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.sizing) << " " << c.sizes[0] << " "
+                                    << c.sizes[1] << " " << c.sizes[2]);
+    RenderDeviceDef def;
+    def.backend = RenderBackend::Offscreen;
+    def.width = def.height = 100;
+    def.contentDir = test::FixtureContent();
+    def.rasterSizing = c.sizing;
+    auto device = RenderDevice::Create(def);
+    ASSERT_TRUE(device);
+    EXPECT_EQ(device->rasterSizing(), c.sizing);
+    ImageId red = device->images().Find("art/red_square");
+    device->BeginFrame();
+    for (float size : c.sizes) device->DrawSprite({red, {50, 50}, {size, size}});
+    device->EndFrame();
+    EXPECT_EQ(device->textureStats().misses, c.misses);
+    RgbaImage px;
+    ASSERT_TRUE(device->ReadPixels(px));
+    EXPECT_TRUE(ColorNear(px.At(50, 50), kRed));  // a bucket texture is scaled down to fit
+    EXPECT_TRUE(ColorNear(px.At(50, 50 - c.sizes[2] / 2 - 3), kBlack));
+  }
 }
 
 TEST(TextureCacheBudgetTest, DropsLeastRecentlyDrawnTexturesOverBudget) {
