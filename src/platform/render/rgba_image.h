@@ -25,7 +25,9 @@ struct RgbaImage {
   Color At(int x, int y) const;
   void Set(int x, int y, Color c);
   /// Raw bytes of the pixel at (x, y); must be inside the picture.
-  const uint8_t* Data(int x, int y) const { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
+  const uint8_t* Data(int x, int y) const {
+    return &pixels[(static_cast<size_t>(y) * width + x) * 4];
+  }
 
   /// Writes the picture as a PNG file, creating missing parent folders. Returns false and
   /// sets `error` (when given) on failure.

@@ -48,12 +48,13 @@ int TextPixelSize(float size) {
 TextLayout LayoutRuns(const std::vector<TextRun>& runs, const TextStyle& style, float boxWidth,
                       float boxHeight, GlyphMetricsSource& metrics) {
   TextLayout out;
-  const int baseSize = TextPixelSize(style.size);
+  const float scale = style.scale > 0 ? style.scale : 1.0f;
+  const int baseSize = TextPixelSize(style.size * scale);
   const float opacity = Mathf::Clamp01(style.opacity);
 
   std::vector<Item> items;
   for (const TextRun& run : runs) {
-    int size = run.size > 0 ? TextPixelSize(run.size) : baseSize;
+    int size = run.size > 0 ? TextPixelSize(run.size * scale) : baseSize;
     bool bold = style.bold || run.bold;
     Color color = run.color.value_or(style.color);
     color.a *= opacity;

@@ -16,7 +16,8 @@ enum class VerticalAlign { Top, Middle, Bottom };
 
 /// How a label is drawn. Sizes are in screen pixels.
 struct TextStyle {
-  float size = 32;                 ///< font size (em height) in pixels; rounded, 1..512
+  float size = 32;                 ///< font size (em height); times `scale`, rounded, 1..512 px
+  float scale = 1;                 ///< multiplies `size` and every <size=N> (a canvas's scale)
   Color color = Color::White();    ///< colour of text outside <color> tags
   bool bold = false;               ///< the whole label bold (tags can only add bold)
   HorizontalAlign align = HorizontalAlign::Left;
@@ -75,7 +76,7 @@ struct TextLayout {
   float height = 0;  ///< all lines
 };
 
-/// The pixel size a style's size draws at (rounded and clamped to 1..512).
+/// The pixel size a font size draws at (rounded and clamped to 1..512); scale not applied.
 int TextPixelSize(float size);
 
 /// Lays out runs in a box of the given size. The box width is the wrap width (when the

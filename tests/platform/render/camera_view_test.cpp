@@ -22,7 +22,8 @@ const CameraCase kCases[] = {
     {"viewport offset", {{0, 0}, 5, 16.0f / 9}, {100, 50, 800, 450}, {0, 0}, {500, 275}},
     {"viewport offset and scale", {{0, 0}, 5, 16.0f / 9}, {100, 50, 800, 450}, {2, -1}, {590, 320}},
     {"aspect unlike viewport stretches", {{0, 0}, 1, 1}, {0, 0, 200, 100}, {1, 1}, {200, 0}},
-    {"map of twenty units across", {{10, 5.625f}, 5.625f, 16.0f / 9}, {0, 0, 1920, 1080}, {0, 0}, {0, 1080}},
+    {"map of twenty units across", {{10, 5.625f}, 5.625f, 16.0f / 9}, {0, 0, 1920, 1080},
+     {0, 0}, {0, 1080}},
 };
 
 TEST(CameraViewTest, WorldToScreenAndBack) {

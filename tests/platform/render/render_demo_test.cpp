@@ -79,8 +79,8 @@ TEST(RenderDemoTest, DrawsTheShowcaseFrame) {
   TextStyle ru = title;
   ru.size = 34;
   device->DrawText("<color=#FF7060>Волна 3</color> — <b>Золото</b> 150", {20, 70, 600, 44}, ru);
-  device->DrawText("波次 3 <size=22><color=#9BE7FF>（第二关）</color></size> 金币", {20, 118, 600, 44},
-                   ru);
+  device->DrawText("波次 3 <size=22><color=#9BE7FF>（第二关）</color></size> 金币",
+                   {20, 118, 600, 44}, ru);
   TextStyle body;
   body.size = 20;
   body.align = HorizontalAlign::Center;

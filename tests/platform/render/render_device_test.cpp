@@ -535,5 +535,34 @@ TEST(WindowRenderDeviceTest, NoDisplayIsAClearError) {
   EXPECT_NE(error.find("--headless"), std::string::npos) << error;
 }
 
+// Runs where a display exists (a desktop, or under xvfb-run); skipped on headless machines.
+TEST(WindowRenderDeviceTest, DrawsPresentsAndReadsBackAFinishedFrame) {
+  RenderDeviceDef def;
+  def.backend = RenderBackend::Window;
+  def.width = 200;
+  def.height = 120;
+  def.vsync = false;
+  def.contentDir = test::FixtureContent();
+  std::string error;
+  auto device = RenderDevice::Create(def, &error);
+  if (!device) GTEST_SKIP() << error;
+  EXPECT_EQ(device->width(), 200);
+  EXPECT_EQ(device->height(), 120);
+  for (int frame = 0; frame < 2; ++frame) {
+    device->BeginFrame(kBlack);
+    device->DrawSprite({device->images().Find("art/red_square"), {50, 60}, {40, 40}});
+    device->FillRect({150, 0, 50, 120}, kGreen);
+    device->DrawText("Wave 3", {100, 10, 100, 30}, TextStyle{});
+    device->EndFrame();
+  }
+  RgbaImage px;
+  ASSERT_TRUE(device->ReadPixels(px, &error)) << error;  // after presenting
+  ASSERT_EQ(px.width, 200);
+  EXPECT_TRUE(ColorNear(px.At(50, 60), kRed));
+  EXPECT_TRUE(ColorNear(px.At(175, 100), kGreen));
+  EXPECT_TRUE(ColorNear(px.At(10, 110), kBlack));
+  EXPECT_EQ(device->textureStats().misses, 1u);
+}
+
 }  // namespace
 }  // namespace wl

@@ -38,7 +38,8 @@ const ParseCase kCases[] = {
     {"<b>a<b>b</b>c</b>d", {Run("abc", std::nullopt, true), Plain("d")}},
     // Unclosed tags run to the end.
     {"<b>bold to the end", {Run("bold to the end", std::nullopt, true)}},
-    {"x<color=#0000FF>blue <size=30>and big", {Plain("x"), Run("blue ", kBlue), Run("and big", kBlue, false, 30)}},
+    {"x<color=#0000FF>blue <size=30>and big",
+     {Plain("x"), Run("blue ", kBlue), Run("and big", kBlue, false, 30)}},
     // Bad tags stay as typed.
     {"<color=#GG0000>x</color>", {Plain("<color=#GG0000>x</color>")}},
     {"<color=#FFF>short</color>", {Plain("<color=#FFF>short</color>")}},

@@ -178,6 +178,16 @@ TEST(TextLayoutTest, MixedSizesShareABaseline) {
   EXPECT_FLOAT_EQ(l.height, 50);
 }
 
+TEST(TextLayoutTest, ScaleReachesTaggedSizesToo) {
+  FakeFont font;
+  TextStyle s = Style(40);
+  s.scale = 0.5f;  // a canvas drawn at half its reference size
+  TextLayout l = LayoutText("a<size=60>B</size>", s, 0, 0, font);
+  ASSERT_EQ(l.glyphs.size(), 2u);
+  EXPECT_EQ(l.glyphs[0].size, 20);
+  EXPECT_EQ(l.glyphs[1].size, 30);
+}
+
 TEST(TextLayoutTest, LineSpacingScalesLineHeight) {
   FakeFont font;
   TextStyle s = Style();
