@@ -1,0 +1,7 @@
+#include "progress/common.h"
+
+namespace wl {
+
+float Common::SpeedGame = 1;
+
+}  // namespace wl

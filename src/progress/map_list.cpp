@@ -1,0 +1,7 @@
+#include "progress/map_list.h"
+
+namespace wl {
+
+WL_REGISTER_COMPONENT(MapList);
+
+}  // namespace wl

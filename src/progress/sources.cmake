@@ -1,0 +1,9 @@
+set(FOLDER_SOURCES
+  common.cpp
+  data_manager.cpp
+  game_progress_data.cpp
+  loading_game_play.cpp
+  main_menu.cpp
+  map_list.cpp
+  quick_play.cpp
+)
