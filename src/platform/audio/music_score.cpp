@@ -2,6 +2,7 @@
 
 #include "platform/audio/json_fields.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -71,7 +72,7 @@ bool ParsePattern(const std::string& text, std::vector<PatternStep>& out, std::s
         }
         step.frequencies.push_back(hz);
       }
-      if (step.frequencies.empty()) {
+      if (step.frequencies.size() != static_cast<size_t>(std::count(body.begin(), body.end(), '+')) + 1) {
         error = "step '" + token + "': not a note";
         return false;
       }
