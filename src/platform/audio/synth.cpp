@@ -91,6 +91,8 @@ void RenderVoice(const SynthVoice& v, float pitchScale, float gate, int sampleRa
         double s = p < v.duty ? 1.0 : -1.0;
         double q = p + 1 - v.duty;
         s += Blep(p, dt) - Blep(q - std::floor(q), dt);
+        // A narrow pulse sits off centre; level it so it adds no DC to the mix.
+        s -= 2.0 * v.duty - 1.0;
         x = static_cast<float>(s);
         break;
       }
@@ -186,6 +188,16 @@ AudioClip Synth::RenderSound(const SoundPatch& patch, const std::string& name, i
     }
   }
   ApplyEcho(mix, patch.echo, sampleRate, false);
+  // Slow sample-and-hold noise wanders off zero; a 15 Hz high-pass takes out what no speaker
+  // plays anyway and keeps the mixer's headroom for sound.
+  {
+    const float a = OnePoleCoefficient(15, sampleRate);
+    float low = 0;
+    for (float& x : mix) {
+      low += a * (x - low);
+      x -= low;
+    }
+  }
   if (patch.length <= 0) {
     // Envelopes and echoes end in a long, inaudible fade; cut it at -60 dB below the peak so
     // a clip's length (which throttles attack and death sounds) is what the player hears.

@@ -382,10 +382,24 @@ TEST(ShippedAudioContent, HasEveryGroupBusAndPlaylistTheGameNames) {
     EXPECT_TRUE(audio.HasBus(bus)) << bus;
   for (const char* list : {"MusicBG", "BGGame"})
     EXPECT_TRUE(audio.bank().playlists.count(list)) << list;
-  // The player's music switch mutes "MusicBG"; battle music must fall silent with it.
-  audio.PlayPlaylist("BGGame");
-  audio.MuteBus("MusicBG");
-  EXPECT_TRUE(audio.IsBusSilenced(audio.bank().playlists.at("BGGame").bus));
+}
+
+// A player who switched sounds or music off must not hear them after a restart, whichever of
+// the switch's buses the start-up touches.
+TEST(ShippedAudioContent, EachSwitchSilencesEverythingItStandsFor) {
+  LogCapture log;
+  Log::SetEcho(false);
+  AudioSystem audio(std::make_unique<NullAudioDevice>());
+  audio.LoadContent(std::string(WARDLINE_SOURCE_DIR) + "/content/audio");
+  audio.MuteBus("SFX");  // the start-up with "SoundEffect" stored as 0
+  EXPECT_FALSE(audio.IsBusMuted("Weapon"));
+  EXPECT_FALSE(audio.IsBusMuted("UI"));
+  for (const auto& [name, group] : audio.bank().groups)
+    EXPECT_TRUE(audio.IsBusSilenced(group.bus)) << name << " is still heard";
+
+  audio.MuteBus("MusicBG");  // the music switch
+  for (const auto& [name, list] : audio.bank().playlists)
+    EXPECT_TRUE(audio.IsBusSilenced(list.bus)) << name << " is still heard";
 }
 
 }  // namespace
