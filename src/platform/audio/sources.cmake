@@ -9,4 +9,5 @@ set(FOLDER_SOURCES
   sound_bank.cpp
   sound_patch.cpp
   synth.cpp
+  audio_engine_system.cpp
 )
