@@ -11,7 +11,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/anim/affine2.h"
+#include "platform/core/affine2.h"
 #include "platform/anim/animation_timeline.h"
 #include "platform/core/math.h"
 

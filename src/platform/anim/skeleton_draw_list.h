@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/anim/affine2.h"
+#include "platform/core/affine2.h"
 #include "platform/anim/skeleton_instance.h"
 #include "platform/core/math.h"
 

@@ -1,7 +1,8 @@
 set(FOLDER_SOURCES
-  affine2.cpp
   animation_timeline.cpp
+  animator.cpp
+  skeleton_animation.cpp
   skeleton_data.cpp
-  skeleton_instance.cpp
   skeleton_draw_list.cpp
+  skeleton_instance.cpp
 )

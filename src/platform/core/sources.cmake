@@ -1,4 +1,21 @@
 set(FOLDER_SOURCES
-  math.cpp
+  affine2.cpp
+  component.cpp
+  content_loader.cpp
+  engine.cpp
+  engine_system.cpp
+  field_codec.cpp
+  game_object.cpp
   log.cpp
+  math.cpp
+  object.cpp
+  persistent_call.cpp
+  random.cpp
+  resources.cpp
+  routine.cpp
+  sprite.cpp
+  time.cpp
+  transform.cpp
+  type_registry.cpp
+  world.cpp
 )

@@ -1,4 +1,4 @@
-#include "platform/anim/affine2.h"
+#include "platform/core/affine2.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
 set(FOLDER_SOURCES
+  content_loader_test.cpp
+  lifecycle_test.cpp
+  routine_test.cpp
   math_test.cpp
 )

@@ -1,5 +1,5 @@
 #pragma once
-// 2D affine transforms for the skeleton runtime and whoever draws its output.
+// 2D affine transforms: object transforms, skeleton bones and whoever draws them.
 
 #include "platform/core/math.h"
 
@@ -30,6 +30,8 @@ struct Affine2 {
   constexpr Vector2 TransformVector(Vector2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
   constexpr float Determinant() const { return a * d - b * c; }
   constexpr Vector2 translation() const { return {tx, ty}; }
+  /// The inverse map; a degenerate transform gives the identity.
+  Affine2 Inverse() const;
 };
 
 /// The placement of a textured quad as a quad drawer without skew takes it (SDL_RenderCopyEx):

@@ -1,4 +1,4 @@
-#include "platform/anim/affine2.h"
+#include "platform/core/affine2.h"
 
 #include <cmath>
 
@@ -33,6 +33,16 @@ QuadPlacement DecomposeQuad(const Affine2& m) {
     q.skewed = std::fabs(cosAngle) > 1e-3f;
   }
   return q;
+}
+
+Affine2 Affine2::Inverse() const {
+  float det = Determinant();
+  if (std::fabs(det) < 1e-12f) return {};
+  float id = 1.0f / det;
+  Affine2 r{d * id, -b * id, -c * id, a * id, 0, 0};
+  r.tx = -(r.a * tx + r.c * ty);
+  r.ty = -(r.b * tx + r.d * ty);
+  return r;
 }
 
 }  // namespace wl

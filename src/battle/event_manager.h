@@ -1,0 +1,121 @@
+#pragma once
+// The battle's event bus: named events carrying a sender and two texts. Senders and
+// receivers only agree on the name; see the event list in event_catalogue.md.
+//
+// Components register in OnEnable and unregister in OnDisable:
+//   EventManager::StartListening("WaveStart", this, &SpawnPoint::OnWaveStart);
+//   EventManager::StopListening("WaveStart", this, &SpawnPoint::OnWaveStart);
+// A handler is void(GameObject* sender, const Text& param, const Text& param2).
+
+#include <array>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/game_object.h"
+#include "platform/core/type_registry.h"
+
+namespace wl {
+
+/// An event value: none differs from "". Numbers travel as decimal text, flags as
+/// "True"/"False".
+using Text = std::optional<std::string>;
+
+/// A listener: a receiving component and one of its handlers, compared by value.
+class EventListener {
+ public:
+  template <class T>
+  EventListener(T* receiver, void (T::*handler)(GameObject*, const Text&, const Text&))
+      : receiver_(receiver), thunk_(&Call<T>) {
+    using Handler = void (T::*)(GameObject*, const Text&, const Text&);
+    static_assert(sizeof(Handler) <= sizeof(handler_), "handler does not fit");
+    std::memcpy(handler_.data(), &handler, sizeof(Handler));
+  }
+
+  bool operator==(const EventListener& o) const {
+    return receiver_.get() == o.receiver_.get() && thunk_ == o.thunk_ &&
+           handler_ == o.handler_;
+  }
+  void Invoke(GameObject* sender, const Text& param, const Text& param2) const {
+    if (Component* c = receiver_.get()) thunk_(c, handler_, sender, param, param2);
+  }
+
+ private:
+  using Bytes = std::array<unsigned char, 2 * sizeof(void*)>;
+  using Thunk = void (*)(Component*, const Bytes&, GameObject*, const Text&, const Text&);
+
+  template <class T>
+  static void Call(Component* c, const Bytes& bytes, GameObject* sender, const Text& p,
+                   const Text& p2) {
+    using Handler = void (T::*)(GameObject*, const Text&, const Text&);
+    Handler h;
+    std::memcpy(&h, bytes.data(), sizeof(Handler));
+    (static_cast<T*>(c)->*h)(sender, p, p2);
+  }
+
+  Ref<Component> receiver_;
+  Thunk thunk_;
+  Bytes handler_{};
+};
+
+/// A multicast event: its listeners in the order they were added.
+class MyEvent {
+ public:
+  MyEvent() : listeners_(std::make_shared<std::vector<EventListener>>()) {}
+  void AddListener(const EventListener& l) { Writable().push_back(l); }
+  /// Removes the first listener equal to `l`.
+  void RemoveListener(const EventListener& l);
+  /// Calls the listeners registered when the call began; changes made by the handlers
+  /// take effect from the next call. Makes no allocation.
+  void Invoke(GameObject* sender, const Text& param, const Text& param2) const;
+  size_t count() const { return listeners_->size(); }
+
+ private:
+  // Shared with running dispatches; copied on the first change during one.
+  std::vector<EventListener>& Writable();
+  std::shared_ptr<std::vector<EventListener>> listeners_;
+};
+
+class EventManager : public Component {
+ public:
+  /// The live bus. A bus destroyed with its scene reads as none.
+  static Ref<EventManager> instance;
+
+  static void StartListening(std::string_view eventName, const EventListener& listener);
+  static void StopListening(std::string_view eventName, const EventListener& listener);
+  static void TriggerEvent(std::string_view eventName, GameObject* sender, const Text& param,
+                           const Text& param2);
+  static void TriggerEvent(std::string_view eventName, GameObject* sender, const Text& param);
+
+  template <class T>
+  static void StartListening(std::string_view eventName, T* receiver,
+                             void (T::*handler)(GameObject*, const Text&, const Text&)) {
+    StartListening(eventName, EventListener(receiver, handler));
+  }
+  template <class T>
+  static void StopListening(std::string_view eventName, T* receiver,
+                            void (T::*handler)(GameObject*, const Text&, const Text&)) {
+    StopListening(eventName, EventListener(receiver, handler));
+  }
+
+  /// Listeners under a name (0 when it has no entry); for tests and dumps.
+  size_t ListenerCount(std::string_view eventName) const;
+
+  static void Describe(TypeBuilder<EventManager>&) {}
+
+ protected:
+  void Awake() override;
+
+ private:
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, MyEvent, NameHash, std::equal_to<>> eventDictionary;
+};
+
+}  // namespace wl

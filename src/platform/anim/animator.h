@@ -1,0 +1,99 @@
+#pragma once
+// Named clips of keyframed properties on an object and its children, played as states;
+// triggers move between states along transitions authored in content.
+//
+//   {"type": "Animator", "defaultState": "Idle",
+//    "clips": [{"name": "Idle", "length": 1, "loop": true, "tracks": [
+//        {"path": "Glow", "property": "alpha", "keys": [[0, 1], [0.5, 0.4], [1, 1]]}]}],
+//    "transitions": [{"from": "Idle", "trigger": "Open", "to": "Opening"},
+//                    {"from": "Opening", "to": "Idle"}]}
+// A transition without a trigger runs when its clip ends; "from": "*" is any state.
+// Properties: "positionX", "positionY", "scaleX", "scaleY", "scale", "rotation",
+// "alpha", "colorR", "colorG", "colorB", "active" (0/1, stepped), "sprite" (an image per key).
+
+#include <string>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/sprite.h"
+#include "platform/core/type_registry.h"
+
+namespace wl {
+
+class Animator : public Component {
+ public:
+  struct Key {
+    float time = 0;
+    float value = 0;
+    Sprite sprite;
+    static void Describe(TypeBuilder<Key>& t) {
+      t.Field("time", &Key::time).Field("value", &Key::value).Field("sprite", &Key::sprite);
+    }
+  };
+  struct Track {
+    std::string path;
+    std::string property;
+    std::vector<Key> keys;
+    static void Describe(TypeBuilder<Track>& t) {
+      t.Field("path", &Track::path).Field("property", &Track::property).Field("keys", &Track::keys);
+    }
+  };
+  struct Clip {
+    std::string name;
+    float length = 1;
+    bool loop = false;
+    std::vector<Track> tracks;
+    static void Describe(TypeBuilder<Clip>& t) {
+      t.Field("name", &Clip::name)
+          .Field("length", &Clip::length)
+          .Field("loop", &Clip::loop)
+          .Field("tracks", &Clip::tracks);
+    }
+  };
+  struct Transition {
+    std::string from;
+    std::string trigger;
+    std::string to;
+    static void Describe(TypeBuilder<Transition>& t) {
+      t.Field("from", &Transition::from).Field("trigger", &Transition::trigger).Field("to", &Transition::to);
+    }
+  };
+
+  std::vector<Clip> clips;
+  std::vector<Transition> transitions;
+  std::string defaultState;
+  float speed = 1;
+  /// Runs on real time (interface animations that play while paused).
+  bool unscaledTime = false;
+
+  /// Plays a state from its start; an unknown name is logged and ignored.
+  void Play(const std::string& state);
+  void SetTrigger(const std::string& trigger);
+  void ResetTrigger(const std::string& trigger);
+  std::vector<std::string> GetClipNames() const;
+  const std::string& currentState() const { return state_; }
+  /// Seconds into the current state.
+  float stateTime() const { return time_; }
+  bool IsInState(const std::string& state) const { return state_ == state; }
+
+  static void Describe(TypeBuilder<Animator>& t) {
+    t.Field("clips", &Animator::clips)
+        .Field("transitions", &Animator::transitions)
+        .Field("defaultState", &Animator::defaultState)
+        .Field("speed", &Animator::speed)
+        .Field("unscaledTime", &Animator::unscaledTime);
+  }
+
+ protected:
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  const Clip* FindClip(const std::string& name) const;
+  void Apply(const Clip& clip, float t);
+  std::string state_;
+  float time_ = 0;
+  std::vector<std::string> triggers_;
+};
+
+}  // namespace wl

@@ -1,0 +1,107 @@
+#pragma once
+// The unit of behaviour. Lifecycle, written once here for every component:
+//   Awake      once, when its object is first active in a loaded scene (a copy made
+//              inactive wakes when it is activated);
+//   OnEnable   after Awake and whenever it becomes active and enabled again;
+//   Start      once, before its first Update (or FixedUpdate);
+//   FixedUpdate / Update / LateUpdate every fixed step / frame while active and enabled;
+//   OnDisable  when its object is deactivated, it is disabled, or before it is destroyed;
+//   OnDestroy  once, when it is destroyed (at the end of the frame of the Destroy call).
+// Creation order inside one scene is not guaranteed to callers.
+
+#include <string>
+#include <string_view>
+
+#include "platform/core/object.h"
+#include "platform/core/routine.h"
+
+namespace wl {
+
+class GameObject;
+class Transform;
+class Collider2D;
+class Engine;
+struct ComponentType;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  /// Copies keep the enabled flag and the subclass's fields; they belong to no object yet.
+  Component(const Component& other);
+  Component& operator=(const Component&) = delete;
+  ~Component() override;
+
+  GameObject* gameObject() const { return gameObject_; }
+  Transform* transform() const;
+  /// The object's name (shortcut).
+  const std::string& name() const;
+  const std::string& tag() const;
+  bool CompareTag(std::string_view tag) const;
+
+  bool enabled() const { return enabled_; }
+  /// Enables or disables this component; calls OnEnable/OnDisable when that changes
+  /// whether it runs.
+  void SetEnabled(bool enabled);
+  /// Enabled, and its object is active in the hierarchy.
+  bool isActiveAndEnabled() const;
+
+  /// Starts a routine owned by this component: it runs at once up to its first wait.
+  /// It stops when this component is destroyed or its object is deactivated.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+
+  /// The registered content type of this component (null for unregistered types).
+  const ComponentType* type() const;
+
+  /// Same as gameObject()->GetComponent<T>() (defined in game_object.h).
+  template <class T>
+  T* GetComponent() const;
+
+ protected:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+  virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
+  virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+  virtual void OnBecameVisible() {}
+  virtual void OnBecameInvisible() {}
+  virtual void OnApplicationQuit() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  friend class World;
+  friend class ComponentCalls;
+  friend class RoutineScheduler;
+
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool running_ = false;    // OnEnable has been called without a matching OnDisable
+  bool destroyed_ = false;  // scheduled or done: no more callbacks
+  bool inWorld_ = false;
+  int worldIndex_ = -1;     // slot in the world's update list
+  int routineCount_ = 0;    // live routines owned, so stopping them can skip a search
+};
+
+/// Lets engine modules (physics, rendering) deliver callbacks that are protected on
+/// Component, without making them public to game code.
+class ComponentCalls {
+ public:
+  static void TriggerEnter(Component* c, Collider2D* o) { c->OnTriggerEnter2D(o); }
+  static void TriggerStay(Component* c, Collider2D* o) { c->OnTriggerStay2D(o); }
+  static void TriggerExit(Component* c, Collider2D* o) { c->OnTriggerExit2D(o); }
+  static void BecameVisible(Component* c) { c->OnBecameVisible(); }
+  static void BecameInvisible(Component* c) { c->OnBecameInvisible(); }
+};
+
+}  // namespace wl

@@ -1,0 +1,46 @@
+#pragma once
+// Builds objects from content JSON.
+//
+// An object:   {"name", "tag", "layer", "active", "position": [x, y(, z)],
+//               "rotation": degrees or [x, y, z], "scale": [x, y(, z)] or a number,
+//               "components": [{"type": "TypeName", "enabled": true, ...fields}],
+//               "children": [objects]}
+// or a template copy: {"template": "templates/x", then any of the keys above to override,
+//               "set": {"TypeName": {fields}} to change fields of the copy's root}.
+// A scene file: {"objects": [objects]}. A template file: one object.
+//
+// References inside a file: "@A/B" names an object by its path of names — in a scene the
+// first name is a root object; in a template the path starts below the template's root
+// ("@" alone is the root). "@A/B:TypeName" is a component on it. "res:templates/x" is a
+// template (":TypeName" for a component on its root); "img:art/x" is an image.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/field_codec.h"
+
+namespace wl {
+
+class GameObject;
+class ResourceCache;
+
+class ContentLoader {
+ public:
+  /// Builds the objects of a scene document. Errors go to ctx.
+  static std::vector<std::unique_ptr<GameObject>> BuildScene(const nlohmann::json& doc,
+                                                             LoadContext& ctx,
+                                                             ResourceCache& resources);
+  /// Builds one template object.
+  static std::unique_ptr<GameObject> BuildTemplate(const nlohmann::json& doc, LoadContext& ctx,
+                                                   ResourceCache& resources);
+  /// Deep copy with references inside the hierarchy re-pointed into the copy.
+  static std::unique_ptr<GameObject> Clone(const GameObject* original);
+
+ private:
+  struct Build;
+};
+
+}  // namespace wl

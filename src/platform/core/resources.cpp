@@ -1,0 +1,89 @@
+#include "platform/core/resources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/content_loader.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+
+namespace wl {
+
+namespace fs = std::filesystem;
+
+ResourceCache::ResourceCache(std::string contentDir) : contentDir_(std::move(contentDir)) {}
+ResourceCache::~ResourceCache() = default;
+
+std::string ResourceCache::FilePath(const std::string& resourcePath, const char* extension) const {
+  return (fs::path(contentDir_) / (resourcePath + extension)).string();
+}
+
+bool ResourceCache::Exists(const std::string& resourcePath, const char* extension) const {
+  std::error_code ec;
+  return fs::is_regular_file(FilePath(resourcePath, extension), ec);
+}
+
+namespace {
+// Content paths are relative names inside the content folder; anything else is refused.
+bool SafeResourcePath(const std::string& p) {
+  if (p.empty() || p.front() == '/' || p.find('\\') != std::string::npos) return false;
+  for (const auto& part : fs::path(p))
+    if (part == "..") return false;
+  return true;
+}
+}  // namespace
+
+const nlohmann::json* ResourceCache::LoadJson(const std::string& path) {
+  auto it = json_.find(path);
+  if (it != json_.end()) return it->second.get();
+  std::unique_ptr<nlohmann::json> doc;
+  std::string file = FilePath(path, ".json");
+  if (!SafeResourcePath(path)) {
+    Log::Error("Content path \"" + path + "\" is not inside the content folder");
+  } else {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+      Log::Error("Content file " + file + " is missing");
+    } else {
+      std::stringstream ss;
+      ss << in.rdbuf();
+      auto parsed = nlohmann::json::parse(ss.str(), nullptr, false);
+      if (parsed.is_discarded()) Log::Error("Content file " + file + " is not valid JSON");
+      else doc = std::make_unique<nlohmann::json>(std::move(parsed));
+    }
+  }
+  const nlohmann::json* raw = doc.get();
+  json_[path] = std::move(doc);
+  return raw;
+}
+
+const GameObject* ResourceCache::LoadTemplate(const std::string& path) {
+  auto it = templates_.find(path);
+  if (it != templates_.end()) return it->second.get();
+  const nlohmann::json* doc = LoadJson(path);
+  if (!doc) {
+    templates_[path] = nullptr;
+    return nullptr;
+  }
+  // Registered before its references resolve, so templates may refer to each other.
+  templates_[path] = nullptr;
+  LoadContext ctx(FilePath(path, ".json"));
+  auto go = ContentLoader::BuildTemplate(*doc, ctx, *this);
+  for (const std::string& e : ctx.errors()) Log::Error(e);
+  AddErrors(ctx.errors());
+  const GameObject* raw = go.get();
+  templates_[path] = std::move(go);
+  return raw;
+}
+
+void ResourceCache::AddErrors(const std::vector<std::string>& errors) {
+  errors_.insert(errors_.end(), errors.begin(), errors.end());
+}
+
+const GameObject* Resources::LoadTemplate(const std::string& path) {
+  Engine* e = Engine::Current();
+  return e ? e->resources().LoadTemplate(path) : nullptr;
+}
+
+}  // namespace wl

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace wl {
+
+class GameObject;
+
+/// A loaded scene: a name and its root objects in order. Owned by the world.
+class Scene {
+ public:
+  explicit Scene(std::string name) : name(std::move(name)) {}
+  std::string name;
+  /// The scene that keeps objects across loads ("DontDestroyOnLoad").
+  bool persistent = false;
+  const std::vector<GameObject*>& roots() const { return roots_; }
+
+ private:
+  friend class World;
+  std::vector<GameObject*> roots_;
+};
+
+}  // namespace wl

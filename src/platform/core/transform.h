@@ -1,0 +1,88 @@
+#pragma once
+// Position, rotation and scale of a game object in its parent's space, and the
+// parent/children hierarchy. Every object has exactly one, created with it.
+//
+// The world is 2D: rotation about z is the 2D rotation. Rotations of 180 degrees about x
+// or y mirror the object (as a flipped sprite); other x/y angles are kept for effects
+// that read them (a particle emitter's orientation) but do not change 2D placement.
+
+#include <string_view>
+#include <vector>
+
+#include "platform/core/affine2.h"
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+
+namespace wl {
+
+class Transform : public Component {
+ public:
+  Transform() = default;
+  Transform(const Transform& other);
+
+  Vector3 localPosition() const { return localPosition_; }
+  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  Vector3 localEulerAngles() const { return localEuler_; }
+  void SetLocalEulerAngles(Vector3 e) { localEuler_ = e; }
+  /// Local 2D rotation in degrees (about z).
+  float localRotation() const { return localEuler_.z; }
+  void SetLocalRotation(float degrees) { localEuler_.z = degrees; }
+  Vector3 localScale() const { return localScale_; }
+  void SetLocalScale(Vector3 s) { localScale_ = s; }
+
+  /// World position; z adds up through parents without being rotated or scaled.
+  Vector3 position() const;
+  void SetPosition(Vector3 p);
+  /// World Euler angles in degrees: the local angles summed through the parents (exact for
+  /// the 2D rotations and flips this game uses).
+  Vector3 eulerAngles() const;
+  void SetEulerAngles(Vector3 e);
+  /// World 2D rotation in degrees (eulerAngles().z).
+  float rotation() const { return eulerAngles().z; }
+  void SetRotation(float degrees);
+  /// Approximate world scale (product of local scales).
+  Vector3 lossyScale() const;
+
+  void Translate(Vector3 delta) { SetPosition(position() + delta); }
+  /// Rotates about the local axes by the given degrees.
+  void Rotate(Vector3 eulerDelta) { localEuler_ += eulerDelta; }
+
+  Affine2 localToWorld() const;
+  Affine2 worldToLocal() const { return localToWorld().Inverse(); }
+  Vector3 TransformPoint(Vector3 local) const;
+  Vector3 InverseTransformPoint(Vector3 world) const;
+  /// Direction of the local x axis in world space (unit length).
+  Vector2 right() const;
+  Vector2 up() const;
+
+  Transform* parent() const { return parent_; }
+  /// Re-parents; with `worldPositionStays` the world position, rotation and scale are kept.
+  /// A null parent moves the object to the root of its scene.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  Transform* root();
+
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int index) const;
+  const std::vector<Transform*>& children() const { return children_; }
+  /// Finds a descendant by a path of child names ("Ring/Build1"); null when absent.
+  Transform* Find(std::string_view path) const;
+  bool IsChildOf(const Transform* ancestor) const;
+
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+
+ private:
+  friend class GameObject;
+  friend class World;
+  void DetachFromParent();
+
+  Vector3 localPosition_{};
+  Vector3 localEuler_{};
+  Vector3 localScale_{1, 1, 1};
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+};
+
+}  // namespace wl

@@ -1,0 +1,4 @@
+set(FOLDER_SOURCES
+  localization.cpp
+  language_system.cpp
+)

@@ -1,0 +1,81 @@
+#pragma once
+// Small particle system for flame jets, ice spray, explosions, snow and smoke. Particles
+// live in world space (they stay where they were emitted when the emitter moves) unless
+// `localSpace`; they simulate on game time.
+
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/core/sprite.h"
+#include "platform/render/renderer.h"
+
+namespace wl {
+
+class ParticleSystem : public Renderer {
+ public:
+  struct Burst {
+    float time = 0;
+    int count = 10;
+    static void Describe(TypeBuilder<Burst>& t) {
+      t.Field("time", &Burst::time).Field("count", &Burst::count);
+    }
+  };
+  struct Particle {
+    Vector2 position, velocity;
+    float age = 0, lifetime = 1, size = 1, rotation = 0, spin = 0;
+    Color color;
+  };
+
+  // Emission.
+  float duration = 1;
+  bool loop = true;
+  bool playOnAwake = true;
+  float rateOverTime = 10;
+  std::vector<Burst> bursts;
+  int maxParticles = 200;
+  // Shape: a cone around `direction` (degrees, 0 = right, in the object's space) of
+  // `spreadAngle` degrees, starting within `radius` of the object.
+  float direction = 90;
+  float spreadAngle = 30;
+  float radius = 0;
+  // Particles.
+  Vector2 startLifetime{1, 1};
+  Vector2 startSpeed{1, 2};
+  Vector2 startSize{0.2f, 0.3f};
+  Vector2 startSpin{0, 0};
+  Color startColor = Color::White();
+  Color endColor{1, 1, 1, 0};
+  float endSizeFactor = 1;
+  Vector2 gravity{0, 0};
+  float drag = 0;
+  bool localSpace = false;
+  Sprite sprite;
+
+  void Play();
+  /// Stops emitting; living particles finish their lives.
+  void Stop();
+  void Clear() { particles_.clear(); }
+  bool isPlaying() const { return playing_; }
+  /// Not emitting and no particle alive.
+  bool isStopped() const { return !playing_ && particles_.empty(); }
+  int particleCount() const { return static_cast<int>(particles_.size()); }
+  const std::vector<Particle>& particles() const { return particles_; }
+  /// Advances the simulation (called every frame with game time).
+  void Simulate(float dt);
+
+  static void Describe(TypeBuilder<ParticleSystem>& t);
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  void Emit(int count);
+  std::vector<Particle> particles_;
+  bool playing_ = false;
+  float time_ = 0;
+  float emitDebt_ = 0;
+  size_t nextBurst_ = 0;
+};
+
+}  // namespace wl

@@ -1,0 +1,19 @@
+set(FOLDER_SOURCES
+  camera.cpp
+  camera_view.cpp
+  font_library.cpp
+  glyph_cache.cpp
+  image_library.cpp
+  null_render_device.cpp
+  particle_system.cpp
+  render_device.cpp
+  renderer.cpp
+  rgba_image.cpp
+  rich_text.cpp
+  screen.cpp
+  sdl_render_device.cpp
+  sorting_layers.cpp
+  text_layout.cpp
+  texture_cache.cpp
+  utf8.cpp
+)

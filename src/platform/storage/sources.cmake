@@ -1,0 +1,13 @@
+set(FOLDER_SOURCES
+  checksum.cpp
+  envelope.cpp
+  file_store.cpp
+  document_file.cpp
+  preferences.cpp
+  save_store.cpp
+  record_file.cpp
+  storage.cpp
+  storage_system.cpp
+  player_prefs.cpp
+  saves.cpp
+)

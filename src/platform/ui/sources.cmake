@@ -1,0 +1,14 @@
+set(FOLDER_SOURCES
+  button.cpp
+  canvas.cpp
+  canvas_group.cpp
+  graphics.cpp
+  input_field.cpp
+  label.cpp
+  rect_transform.cpp
+  selectable.cpp
+  slider.cpp
+  toggle.cpp
+  ui_layout.cpp
+  ui_raycast.cpp
+)

@@ -1,0 +1,3 @@
+set(FOLDER_SOURCES
+  event_manager_test.cpp
+)

@@ -1,0 +1,4 @@
+set(FOLDER_SOURCES
+  lang_content_test.cpp
+  localization_test.cpp
+)

@@ -1,0 +1,9 @@
+set(FOLDER_SOURCES
+  camera_view_test.cpp
+  font_library_test.cpp
+  image_library_test.cpp
+  render_demo_test.cpp
+  render_device_test.cpp
+  rich_text_test.cpp
+  text_layout_test.cpp
+)
