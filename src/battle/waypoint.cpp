@@ -1,0 +1,7 @@
+#include "battle/waypoint.h"
+
+namespace wl {
+
+WL_REGISTER_COMPONENT(Waypoint);
+
+}  // namespace wl

@@ -1,0 +1,12 @@
+set(FOLDER_SOURCES
+  ai_behavior.cpp
+  ai_state.cpp
+  ai_state_idle.cpp
+  ai_state_move.cpp
+  ai_state_patrol.cpp
+  animation_skeleton.cpp
+  damage_taker.cpp
+  heath_bar.cpp
+  nav_agent.cpp
+  sprite_sorting.cpp
+)
