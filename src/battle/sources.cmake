@@ -1,7 +1,15 @@
 set(FOLDER_SOURCES
+  capture_point.cpp
   enemy_save.cpp
   event_manager.cpp
+  level_manager.cpp
   pathway.cpp
+  road.cpp
   spawn_control.cpp
+  spawn_point.cpp
+  ui_manager.cpp
+  warning_manager.cpp
+  waves_info.cpp
+  waves_timer.cpp
   waypoint.cpp
 )

@@ -1,0 +1,414 @@
+#include "battle/ui_manager.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "combat/damage_taker.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
+#include "platform/render/camera.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/storage/saves.h"
+#include "platform/ui/ui_raycast.h"
+#include "progress/common.h"
+#include "progress/data_manager.h"
+#include "towers/price.h"
+
+#if __has_include("platform/input/input.h")
+#include "platform/input/input.h"
+#define WL_HAS_INPUT 1
+#endif
+#if __has_include("platform/physics/physics_2d.h")
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/physics_2d.h"
+#define WL_HAS_PHYSICS 1
+#endif
+
+namespace wl {
+
+namespace {
+
+bool IsEnemy(const GameObject* go) {
+  return go && (go->CompareTag("Enemy") || go->CompareTag("FlyingEnemy"));
+}
+
+bool ParseInt(const std::string& text, int& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+// The nearest object from `go` upwards carrying a component of the named type.
+GameObject* OwnerWith(GameObject* go, std::string_view typeName) {
+  for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
+    for (const auto& c : t->gameObject()->components())
+      if (c->type() && c->type()->name == typeName) return t->gameObject();
+  return nullptr;
+}
+
+}  // namespace
+
+void to_json(nlohmann::json& j, const UiManager::EnemyInfo& e) { j = RecordToJson(e); }
+
+void from_json(const nlohmann::json& j, UiManager::EnemyInfo& e) {
+  j.at("id").get_to(e.id);
+  j.at("name").get_to(e.name);
+  j.at("level").get_to(e.level);
+  j.at("couter").get_to(e.couter);
+  const nlohmann::json& img = j.at("img");
+  std::string path = img.is_null() ? "" : img.get<std::string>();
+  if (path.rfind("img:", 0) == 0) path = path.substr(4);
+  e.img = path.empty() ? Sprite() : Sprite::FromPath(path);
+}
+
+void UiManager::Awake() {
+  // The camera belongs to the map scene, loaded together with this one.
+  cameraControl = World::Current() ? World::Current()->Find("Main Camera") : nullptr;
+}
+
+void UiManager::OnEnable() {
+  EventManager::StartListening("UnitKilled", this, &UiManager::UnitKilled);
+  EventManager::StartListening("AddGoldFormCollecter", this, &UiManager::AddGoldFormCollecter);
+  EventManager::StartListening("ButtonPressed", this, &UiManager::ButtonPressed);
+  EventManager::StartListening("Defeat", this, &UiManager::Defeat);
+  EventManager::StartListening("Victory", this, &UiManager::Victory);
+  EventManager::StartListening("FinishWave", this, &UiManager::FinishWave);
+  EventManager::StartListening("FinishWaveNewEnemy", this, &UiManager::FinishWaveNewEnemy);
+  EventManager::StartListening("SaveWave", this, &UiManager::SaveWave);
+}
+
+void UiManager::OnDisable() {
+  EventManager::StopListening("UnitKilled", this, &UiManager::UnitKilled);
+  EventManager::StopListening("AddGoldFormCollecter", this, &UiManager::AddGoldFormCollecter);
+  EventManager::StopListening("ButtonPressed", this, &UiManager::ButtonPressed);
+  EventManager::StopListening("Defeat", this, &UiManager::Defeat);
+  EventManager::StopListening("Victory", this, &UiManager::Victory);
+  EventManager::StopListening("FinishWave", this, &UiManager::FinishWave);
+  EventManager::StopListening("FinishWaveNewEnemy", this, &UiManager::FinishWaveNewEnemy);
+  EventManager::StopListening("SaveWave", this, &UiManager::SaveWave);
+}
+
+void UiManager::OnDestroy() { StopAllRoutines(); }
+
+bool UiManager::campaign() const { return PlayerPrefs::GetInt("EndlessMode", 0) != 1; }
+
+std::string UiManager::sceneName() const {
+  World* world = World::Current();
+  Scene* scene = world ? world->activeScene() : nullptr;
+  return scene ? scene->name : std::string();
+}
+
+void UiManager::Start() {
+  PauseGame(false);
+  if (campaign() && Saves::KeyExists("listEnemyKilled", saveFile()))
+    listEnemyKilled = Saves::Load("listEnemyKilled", saveFile(), listEnemyKilled);
+  if (gemText && DataManager::instance)
+    gemText->SetText(std::to_string(DataManager::instance->progress.gem));
+}
+
+// --- Purse and displays -------------------------------------------------------------------
+
+void UiManager::SetGold(int value, bool isAnim) {
+  int shown = gold;
+  gold = value;
+  if (goldRoutine_) StopRoutine(goldRoutine_);
+  goldRoutine_ = {};
+  if (!goldAmount) return;
+  if (isAnim && isActiveAndEnabled()) goldRoutine_ = StartRoutine(CountGold(shown, value));
+  else goldAmount->SetText(std::to_string(value));
+}
+
+Routine UiManager::CountGold(int from, int to) {
+  // Real time: the purse also changes while the game is paused or slowed by the ring.
+  float elapsed = 0;
+  while (elapsed < kGoldCountSeconds) {
+    co_await NextFrame();
+    elapsed += Time::unscaledDeltaTime();
+    float t = std::min(1.0f, elapsed / kGoldCountSeconds);
+    int value = from + static_cast<int>(std::lround((to - from) * t));
+    // The last digit rolls while the count runs, like a slot counter.
+    scramble_ = scramble_ * 1664525u + 1013904223u;
+    if (t < 1 && value >= 10) value = value / 10 * 10 + static_cast<int>(scramble_ >> 28) % 10;
+    if (goldAmount) goldAmount->SetText(std::to_string(t < 1 ? value : to));
+  }
+  if (goldAmount) goldAmount->SetText(std::to_string(to));
+  goldRoutine_ = {};
+}
+
+void UiManager::AddGold(int value) { SetGold(gold + value, value > 1); }
+
+bool UiManager::SpendGold(int cost) {
+  if (gold < cost) return false;
+  SetGold(gold - cost, true);
+  return true;
+}
+
+void UiManager::SetDefeatAttempts(int n) {
+  if (defeatAttempts) defeatAttempts->SetText(std::to_string(n));
+}
+
+int UiManager::getTotalKill() const {
+  int total = 0;
+  for (const EnemyInfo& e : listEnemyKilled) total += e.couter;
+  return total;
+}
+
+// --- Pause, restart, leaving ---------------------------------------------------------------
+
+void UiManager::PauseGame(bool pause) {
+  paused = pause;
+  Time::SetTimeScale(pause ? 0.0f : Common::SpeedGame);
+  EventManager::TriggerEvent("GamePaused", nullptr, std::string(pause ? "True" : "False"));
+}
+
+void UiManager::GoToLevel() {
+  PauseGame(false);
+  Time::SetTimeScale(Common::SpeedGame);
+}
+
+void UiManager::ResumeGame() {
+  GoToLevel();
+  PauseGame(false);
+}
+
+void UiManager::GoToPauseMenu() { PauseGame(true); }
+
+void UiManager::onClose() { GoToLevel(); }
+
+void UiManager::TogglePause() {
+  if (paused) ResumeGame();
+  else GoToPauseMenu();
+}
+
+void UiManager::LoadScene(const std::string& name) {
+  EventManager::TriggerEvent("SceneQuit", nullptr, std::nullopt);
+  if (World* world = World::Current()) world->LoadScene(name, LoadSceneMode::Single);
+}
+
+void UiManager::ExitFromLevel() {
+  Time::SetTimeScale(1);
+  LoadScene(exitSceneName);
+}
+
+void UiManager::RestartLevel() {
+  GoToLevel();
+  Time::SetTimeScale(0);
+  if (!campaign()) {
+    PauseGame(false);
+    LoadScene(sceneName());
+    return;
+  }
+  // The campaign restart asks first (kRestartTitle, kRestartText) once the dialog kit is
+  // in the battle; until then the button itself is the player's confirmation, which beats
+  // leaving the battle frozen at time scale 0.
+  ConfirmRestart();
+}
+
+void UiManager::ConfirmRestart() {
+  std::string scene = sceneName();
+  if (scene.empty()) return;
+  if (Saves::FileExists(saveFile())) Saves::DeleteFile(saveFile());
+  PlayerPrefs::SetInt("EndlessMode", 0);
+  Time::SetTimeScale(1);
+  LoadScene(scene);
+}
+
+void UiManager::ButtonPressed(GameObject*, const Text& param, const Text&) {
+  if (!param) return;
+  if (*param == "Pause") {
+    PauseGame(true);
+  } else if (*param == "Resume") {
+    GoToLevel();
+  } else if (*param == "Back") {
+    Time::SetTimeScale(1);
+    LoadScene(exitSceneName);
+  } else if (*param == "Restart") {
+    RestartLevel();
+  }
+}
+
+// --- Every frame: end of battle, taps and drags --------------------------------------------
+
+void UiManager::Update() {
+  CheckEndOfBattle();
+  if (paused) return;
+  HandlePointer();
+}
+
+void UiManager::CheckEndOfBattle() {
+  if (!isFinishWave) return;
+  float now = Time::timeSinceLevelLoad();
+  if (now < static_cast<float>(time)) return;
+  countDownTimeLastEnemyKill -= 5;
+  time = static_cast<int>(std::floor(now)) + 2;
+  if (countDownTimeLastEnemyKill > 0) return;
+  if (!GameObject::FindGameObjectsWithTag("Enemy").empty() ||
+      !GameObject::FindGameObjectsWithTag("FlyingEnemy").empty())
+    return;
+  isFinishWave = false;
+  EventManager::TriggerEvent("AllEnemiesAreDead", nullptr, std::string("force"));
+}
+
+void UiManager::HandlePointer() {
+#ifdef WL_HAS_INPUT
+  if (Input::GetMouseButtonDown(0)) PointerPressed(Input::mousePosition());
+  if (Input::GetMouseButtonUp(0)) PointerReleased(Input::mousePosition());
+  // Camera drags go to the map's camera control, which moves by the negated offset in
+  // viewport units, once that control exists on the "Main Camera".
+#endif
+}
+
+GameObject* UiManager::MapHitOwner([[maybe_unused]] Vector2 screen) const {
+#ifdef WL_HAS_PHYSICS
+  Camera* camera = Camera::main();
+  if (!camera) return nullptr;
+  Vector3 world = camera->ScreenToWorldPoint(Vector3{screen.x, screen.y, 0});
+  GameObject* hit = nullptr;
+  for (Collider2D* c : Physics2D::OverlapPointAll(Vector2{world.x, world.y}))
+    if (c->gameObject()->CompareTag("UnitInfo")) {
+      hit = c->gameObject();
+      break;
+    }
+  if (!hit) return nullptr;
+  // Named rather than included: gems and towers are built on top of the battle.
+  for (const char* kind : {"Gem", "Tower", "AiBehavior"})
+    if (GameObject* owner = OwnerWith(hit, kind)) return owner;
+  return hit;
+#else
+  return nullptr;
+#endif
+}
+
+void UiManager::PointerPressed(Vector2 screen) {
+  cameraIsDragged = true;
+  dragOrigin = screen;
+  if (GameObject* owner = MapHitOwner(screen)) objDraged = owner;
+}
+
+void UiManager::PointerReleased(Vector2 screen) {
+  cameraIsDragged = false;
+  std::vector<GameObject*> ui = UiRaycast::RaycastAll(screen);
+  if (ui.empty()) {
+    GameObject* owner = MapHitOwner(screen);
+    if (owner != objDraged.get()) owner = nullptr;
+    EventManager::TriggerEvent("UserClick", owner, std::nullopt);
+    return;
+  }
+  GameObject* icon = nullptr;
+  for (GameObject* go : ui)
+    if (go->CompareTag("ActionIcon")) {
+      icon = go;
+      break;
+    }
+  EventManager::TriggerEvent("UserUiClick", icon, std::nullopt);
+}
+
+// --- Kills, gold, saving -------------------------------------------------------------------
+
+void UiManager::UnitKilled(GameObject* sender, const Text&, const Text&) {
+  if (!IsEnemy(sender)) return;
+  Price* price = sender->GetComponent<Price>();
+  if (!price) return;
+  int bounty = price->getPrice();
+
+  int odds = bounty >= 100 ? 10 : bounty < 3 ? 75 : 30;
+  if (Random::Range(0, odds) == 0 && GemPrefag)
+    // The gem takes gemBag and its value from its own component.
+    Instantiate(GemPrefag.get(), sender->transform()->position(), 0.0f);
+
+  AddGold(bounty);
+
+  if (DamageTaker* health = sender->GetComponent<DamageTaker>())
+    for (EnemyInfo& e : listEnemyKilled)
+      if (e.id == health->id) {
+        ++e.couter;
+        break;
+      }
+
+  DataManager* data = DataManager::instance.get();
+  if (!data) return;
+  GameProgressData& p = data->progress;
+  p.xp += static_cast<float>(bounty);
+  if (p.xp >= static_cast<float>(p.level_player * 960 / 2)) {
+    // The surplus above the threshold is not carried over.
+    p.xp = 0;
+    ++p.level_player;
+    // Shown as a white toast once the toast kit is in the battle.
+    Log::Info(p.level_player <= Common::MAX_LEVEL_BONUSED
+                  ? "Level Up! Bonus: 1 gold added when start battle"
+                  : "Level Up!");
+  }
+  data->SaveGameProgress();
+}
+
+void UiManager::AddGoldFormCollecter(GameObject*, const Text& param, const Text&) {
+  int amount = 0;
+  if (param && ParseInt(*param, amount)) AddGold(amount);
+}
+
+void UiManager::SaveWave(GameObject*, const Text&, const Text&) {
+  if (!campaign()) return;
+  Saves::Save("listEnemyKilled", listEnemyKilled, saveFile());
+  if (!save) return;
+  if (saveRoutine_) StopRoutine(saveRoutine_);
+  saveRoutine_ = StartRoutine(ShowSaveNotice());
+}
+
+Routine UiManager::ShowSaveNotice() {
+  static constexpr std::string_view kText = "Save";
+  save->gameObject()->SetActive(true);
+  save->SetText("");
+  // Typed in over 1.5 s, then hidden 4 s after it appeared (game time).
+  const float step = 1.5f / kText.size();
+  for (size_t i = 1; i <= kText.size(); ++i) {
+    co_await WaitSeconds(step);
+    if (save) save->SetText(std::string(kText.substr(0, i)));
+  }
+  co_await WaitSeconds(4.0f - 1.5f);
+  if (save) save->gameObject()->SetActive(false);
+  saveRoutine_ = {};
+}
+
+// --- End of the battle ---------------------------------------------------------------------
+
+void UiManager::FinishWave(GameObject*, const Text&, const Text&) { isFinishWave = true; }
+
+void UiManager::FinishWaveNewEnemy(GameObject*, const Text&, const Text&) {
+  countDownTimeLastEnemyKill = 30;
+}
+
+void UiManager::Defeat(GameObject*, const Text&, const Text&) { StartRoutine(DefeatSequence()); }
+
+Routine UiManager::DefeatSequence() {
+  co_await WaitSeconds(1);
+  PauseGame(true);
+  // Paused for taps; the world keeps running behind the defeat menu.
+  Time::SetTimeScale(1);
+  Log::Info("UiManager: defeat, battle paused");
+}
+
+void UiManager::Victory(GameObject*, const Text&, const Text&) { StartRoutine(VictorySequence()); }
+
+Routine UiManager::VictorySequence() {
+  co_await WaitSeconds(1);
+  PauseGame(true);
+  Time::SetTimeScale(1);
+  if (DataManager* data = DataManager::instance.get()) {
+    std::string scene = sceneName();
+    GameProgressData& p = data->progress;
+    p.lastCompetedLevel = scene;
+    p.Open(scene);
+    int n = 0;
+    std::string rest = scene.rfind("Map", 0) == 0 ? scene.substr(3) : scene;
+    if (!ParseInt(rest, n)) n = 0;
+    p.Open("Map" + std::to_string(n + 1));
+    data->SaveGameProgress();
+  }
+  Log::Info("UiManager: victory, battle paused");
+}
+
+WL_REGISTER_COMPONENT(UiManager);
+
+}  // namespace wl

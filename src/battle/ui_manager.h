@@ -1,0 +1,167 @@
+#pragma once
+// The battle HUD, on the root of the battle interface scene next to the interface root:
+// the gold purse and its display, lives, kill statistics and experience, taps on the map
+// and the interface turned into "UserClick" / "UserUiClick", pause, restart and exit, the
+// end-of-battle check after the last wave, and the victory and defeat sequences.
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "battle/event_manager.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/math.h"
+#include "platform/core/sprite.h"
+#include "platform/core/type_registry.h"
+#include "platform/ui/label.h"
+
+namespace wl {
+
+class UiManager : public Component {
+ public:
+  /// Kills of one enemy kind in this battle.
+  struct EnemyInfo {
+    /// The kind: DamageTaker::id of its enemies.
+    int id = 0;
+    std::string name;
+    int level = 0;
+    Sprite img;
+    int couter = 0;
+
+    static void Describe(TypeBuilder<EnemyInfo>& t) {
+      t.Field("id", &EnemyInfo::id)
+          .Field("name", &EnemyInfo::name)
+          .Field("level", &EnemyInfo::level)
+          .Field("img", &EnemyInfo::img)
+          .Field("couter", &EnemyInfo::couter);
+    }
+  };
+
+  static constexpr const char* kRestartTitle = "Restart";
+  static constexpr const char* kRestartText =
+      "Do you want to start a new campaign, the current save will be lost?";
+  /// Seconds the gold label takes to count to a new value.
+  static constexpr float kGoldCountSeconds = 0.3f;
+
+  std::string exitSceneName = "MainMenu";
+  Ref<Label> goldAmount;
+  Ref<Label> defeatAttempts;
+  /// The "Save" notice; may be empty.
+  Ref<Label> save;
+  /// Where dropped gems fly to.
+  Ref<GameObject> gemBag;
+  Ref<Label> gemText;
+  /// Template of a droppable gem; may be empty.
+  Ref<GameObject> GemPrefag;
+  std::vector<EnemyInfo> listEnemyKilled;
+
+  bool paused = false;
+  bool cameraIsDragged = false;
+  Vector2 dragOrigin;
+  /// The object named "Main Camera" (its camera control takes the drags).
+  Ref<GameObject> cameraControl;
+  bool isFinishWave = false;
+  int countDownTimeLastEnemyKill = 30;
+  /// Level time (whole seconds) of the next tick of the end-of-battle check.
+  int time = 0;
+  Ref<GameObject> objDraged;
+  int gold = 0;
+
+  int GetGold() const { return gold; }
+  /// Sets the purse; with `isAnim` the label counts to it over kGoldCountSeconds.
+  void SetGold(int value, bool isAnim);
+  /// Adds to the purse, animated when more than 1.
+  void AddGold(int value);
+  /// Takes `cost` from the purse when it holds that much; false (and no change) otherwise.
+  bool SpendGold(int cost);
+  void SetDefeatAttempts(int n);
+  int getTotalKill() const;
+
+  void PauseGame(bool pause);
+  void GoToLevel();
+  void ResumeGame();
+  void GoToPauseMenu();
+  void ExitFromLevel();
+  void RestartLevel();
+  /// Sends "SceneQuit", then loads `name` as the only scene.
+  void LoadScene(const std::string& name);
+  void onClose();
+  /// Pauses, or resumes when paused: the pause button's action while the battle has no
+  /// pause dialog to resume from.
+  void TogglePause();
+  void CloseAllUI() {}
+  void CloseLevelUI() {}
+
+  // Bus handlers.
+  void UnitKilled(GameObject* sender, const Text& param, const Text& param2);
+  void AddGoldFormCollecter(GameObject* sender, const Text& param, const Text& param2);
+  void ButtonPressed(GameObject* sender, const Text& param, const Text& param2);
+  void Defeat(GameObject* sender, const Text& param, const Text& param2);
+  void Victory(GameObject* sender, const Text& param, const Text& param2);
+  void FinishWave(GameObject* sender, const Text& param, const Text& param2);
+  void FinishWaveNewEnemy(GameObject* sender, const Text& param, const Text& param2);
+  void SaveWave(GameObject* sender, const Text& param, const Text& param2);
+
+  /// The map object a tap at `screen` belongs to, or null (the map hit test).
+  GameObject* MapHitOwner(Vector2 screen) const;
+  /// What a released pointer at `screen` does: "UserClick" with the map object pressed
+  /// and released on, or "UserUiClick" with the action icon under it.
+  void PointerPressed(Vector2 screen);
+  void PointerReleased(Vector2 screen);
+
+  static void Describe(TypeBuilder<UiManager>& t) {
+    t.Field("exitSceneName", &UiManager::exitSceneName)
+        .Field("goldAmount", &UiManager::goldAmount)
+        .Field("defeatAttempts", &UiManager::defeatAttempts)
+        .Field("save", &UiManager::save)
+        .Field("gemBag", &UiManager::gemBag)
+        .Field("gemText", &UiManager::gemText)
+        .Field("GemPrefag", &UiManager::GemPrefag)
+        .Field("listEnemyKilled", &UiManager::listEnemyKilled)
+        .State("paused", &UiManager::paused)
+        .State("gold", &UiManager::gold)
+        .State("isFinishWave", &UiManager::isFinishWave)
+        .State("countDownTimeLastEnemyKill", &UiManager::countDownTimeLastEnemyKill)
+        .State("time", &UiManager::time)
+        .State("cameraIsDragged", &UiManager::cameraIsDragged)
+        .Message("TogglePause", &UiManager::TogglePause)
+        .Message("GoToLevel", &UiManager::GoToLevel)
+        .Message("ResumeGame", &UiManager::ResumeGame)
+        .Message("GoToPauseMenu", &UiManager::GoToPauseMenu)
+        .Message("ExitFromLevel", &UiManager::ExitFromLevel)
+        .Message("RestartLevel", &UiManager::RestartLevel)
+        .Message("LoadScene", &UiManager::LoadScene)
+        .Message("onClose", &UiManager::onClose);
+  }
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  bool campaign() const;
+  std::string sceneName() const;
+  std::string saveFile() const { return sceneName() + ".kvf"; }
+  void CheckEndOfBattle();
+  void HandlePointer();
+  void ConfirmRestart();
+  Routine CountGold(int from, int to);
+  Routine ShowSaveNotice();
+  Routine DefeatSequence();
+  Routine VictorySequence();
+
+  RoutineHandle goldRoutine_;
+  RoutineHandle saveRoutine_;
+  uint32_t scramble_ = 0x2545F491u;
+};
+
+void to_json(nlohmann::json& j, const UiManager::EnemyInfo& e);
+void from_json(const nlohmann::json& j, UiManager::EnemyInfo& e);
+
+}  // namespace wl

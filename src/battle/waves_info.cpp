@@ -1,0 +1,7 @@
+#include "battle/waves_info.h"
+
+namespace wl {
+
+WL_REGISTER_COMPONENT(WavesInfo);
+
+}  // namespace wl
