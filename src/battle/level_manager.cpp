@@ -20,6 +20,9 @@ Ref<LevelManager> LevelManager::instance;
 
 void LevelManager::Awake() {
   if (!instance) instance = this;
+  // Out of a paused or slowed scene. Here rather than at the first frame, so the HUD's
+  // start, which resumes at the chosen game speed, has the last word whatever the order.
+  Time::SetTimeScale(1);
   // At once rather than at the end of the frame: the interface root and the HUD must
   // exist when this battle starts, at its first frame.
   if (!levelUiSceneName.empty())
@@ -48,7 +51,6 @@ void LevelManager::Start() {
     return;
   }
 
-  Time::SetTimeScale(1);
   uiManager = UIControl::instane ? UIControl::instane->GetComponent<UiManager>() : nullptr;
   Scene* scene = world ? world->activeScene() : nullptr;
   fileNameSaveWave = (scene ? scene->name : std::string()) + ".kvf";

@@ -389,6 +389,14 @@ Routine UiManager::DefeatSequence() {
   Log::Info("UiManager: defeat, battle paused");
 }
 
+std::string UiManager::NextMapScene(const std::string& scene) {
+  std::string rest = scene;
+  if (size_t at = rest.find("Map"); at != std::string::npos) rest.erase(at, 3);
+  int n = 0;
+  if (!ParseInt(rest, n)) n = 0;
+  return "Map" + std::to_string(n + 1);
+}
+
 void UiManager::Victory(GameObject*, const Text&, const Text&) { StartRoutine(VictorySequence()); }
 
 Routine UiManager::VictorySequence() {
@@ -400,10 +408,7 @@ Routine UiManager::VictorySequence() {
     GameProgressData& p = data->progress;
     p.lastCompetedLevel = scene;
     p.Open(scene);
-    int n = 0;
-    std::string rest = scene.rfind("Map", 0) == 0 ? scene.substr(3) : scene;
-    if (!ParseInt(rest, n)) n = 0;
-    p.Open("Map" + std::to_string(n + 1));
+    p.Open(NextMapScene(scene));
     data->SaveGameProgress();
   }
   Log::Info("UiManager: victory, battle paused");

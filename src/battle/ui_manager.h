@@ -104,6 +104,10 @@ class UiManager : public Component {
   void FinishWaveNewEnemy(GameObject* sender, const Text& param, const Text& param2);
   void SaveWave(GameObject* sender, const Text& param, const Text& param2);
 
+  /// The map opened by winning `scene`: "Map" + (n + 1) for "Map<n>", "Map1" when the rest
+  /// of the name is not a number.
+  static std::string NextMapScene(const std::string& scene);
+
   /// The map object a tap at `screen` belongs to, or null (the map hit test).
   GameObject* MapHitOwner(Vector2 screen) const;
   /// What a released pointer at `screen` does: "UserClick" with the map object pressed

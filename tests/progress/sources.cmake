@@ -1,0 +1,4 @@
+set(FOLDER_SOURCES
+  data_manager_test.cpp
+  menu_flow_test.cpp
+)

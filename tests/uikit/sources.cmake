@@ -1,0 +1,3 @@
+set(FOLDER_SOURCES
+  ui_control_test.cpp
+)
