@@ -1,0 +1,4 @@
+set(FOLDER_SOURCES
+  input.cpp
+  input_system.cpp
+)
