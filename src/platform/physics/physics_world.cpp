@@ -290,7 +290,8 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     size_t n = go->components().size();
     for (size_t i = 1; i < n && i < go->components().size(); ++i) {
       Component* c = go->components()[i].get();
-      if (!ComponentCalls::Receives(c)) continue;
+      // The collider itself has nothing to do with its own reports.
+      if (c == self || !ComponentCalls::Receives(c)) continue;
       Call(kind, c, other);
       if (!pairs[id].alive) return;
     }
