@@ -1,6 +1,9 @@
 #pragma once
 // A box collider: content type "BoxCollider2D". The box turns with the object; a mirror
-// (negative scale or a half turn about x or y) leaves it the same box.
+// (negative scale or a half turn about x or y) leaves it the same box. A parent's
+// non-uniform scale under a rotation would shear it; the box stays a rectangle with the
+// scaled side lengths. Contacts count from 0.01 units outside the edges (Box2D's polygon
+// skin); queries use the exact box.
 
 #include "platform/physics/collider_2d.h"
 

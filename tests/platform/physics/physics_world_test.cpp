@@ -7,6 +7,7 @@
 
 #include "platform/core/content_loader.h"
 #include "platform/core/log.h"
+#include "platform/physics/physics_2d.h"
 
 namespace wl::physics_test {
 
@@ -94,7 +95,16 @@ TEST_F(PhysicsTest, LeavingTheWorldEndsContactsAtOnce) {
        {"A.Exit(B)", "B.Exit(A)"}},
       {"object deactivated: only the other side", [](GameObject* b) { b->SetActive(false); },
        {"A.Exit(B)"}},
-      {"parent deactivated", [](GameObject* b) { b->transform()->parent()->gameObject()->SetActive(false); },
+      {"parent deactivated",
+       [](GameObject* b) { b->transform()->parent()->gameObject()->SetActive(false); },
+       {"A.Exit(B)"}},
+      {"moved under an inactive object",
+       [this](GameObject* b) {
+         GameObject* off = engine.world().CreateObject("Off");
+         off->SetActive(false);
+         off->transform()->SetParent(b->transform()->parent());
+         b->transform()->SetParent(off->transform());
+       },
        {"A.Exit(B)"}},
   };
   for (const Case& k : cases) {
@@ -198,8 +208,9 @@ TEST_F(PhysicsTest, CallbacksThatDestroyBothSidesDoNotCrashOrReportStaleObjects)
     if (call != "Stay") return;
     Destroy(other->gameObject());
     Destroy(a);
-    // Making a new touching collider inside a report is fine too.
+    // Making a new touching collider and querying inside a report are fine too.
     Circle("New", {0, 0});
+    EXPECT_EQ(Physics2D::OverlapCircleAll({0, 0}, 0.1f).size(), 3u);
   };
   Step(2);
   EXPECT_FALSE(ra);
