@@ -17,7 +17,7 @@ ColliderShape BoxCollider2D::WorldShape() const {
   shape.kind = ColliderShape::Kind::Box;
   const Transform* t = transform();
   Affine2 m = t ? t->localToWorld() : Affine2{};
-  shape.center = m.Apply(offset);
+  shape.center = m.TransformPoint(offset);
   // The local axes in world space: their lengths scale the box, the x axis turns it.
   float xLen = std::sqrt(m.a * m.a + m.b * m.b);
   float yLen = std::sqrt(m.c * m.c + m.d * m.d);

@@ -23,7 +23,7 @@ ColliderShape CircleCollider2D::WorldShape() const {
   ColliderShape shape;
   shape.kind = ColliderShape::Kind::Circle;
   const Transform* t = transform();
-  shape.center = t ? t->localToWorld().Apply(offset) : offset;
+  shape.center = t ? t->localToWorld().TransformPoint(offset) : offset;
   shape.radius = std::max(0.0f, worldRadius());
   return shape;
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
-#include "platform/physics/layer_mask.h"
+#include "platform/core/layer_mask.h"
 
 namespace wl {
 

@@ -9,7 +9,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/collider_2d.h"
-#include "platform/physics/layer_mask.h"
+#include "platform/core/layer_mask.h"
 
 namespace wl {
 

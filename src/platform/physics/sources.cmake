@@ -2,7 +2,6 @@ set(FOLDER_SOURCES
   box_collider_2d.cpp
   circle_collider_2d.cpp
   collider_2d.cpp
-  layer_mask.cpp
   physics_2d.cpp
   physics_world.cpp
 )

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/log.h"
-#include "platform/physics/layer_mask.h"
+#include "platform/core/layer_mask.h"
 
 namespace wl {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "physics_fixture.h"
 
-#include "platform/physics/layer_mask.h"
+#include "platform/core/layer_mask.h"
 #include "platform/physics/physics_2d.h"
 
 namespace wl::physics_test {

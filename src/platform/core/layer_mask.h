@@ -1,5 +1,5 @@
 #pragma once
-// Physics layers: GameObject::layer is an index into one fixed table of names, and a
+// Layers: GameObject::layer is an index into one fixed table of names, and a
 // layer mask has bit i set for layer i. Queries take a mask; contacts ignore layers
 // (every pair of layers can touch; sensors choose what they react to by tag).
 //
@@ -15,6 +15,7 @@
 //   7 "Collectible"  gems and chests
 //   8 "UI"           interface objects
 // Indices 9 to 31 have no name yet; add new layers at the end so content keeps its numbers.
+// Content may give an object's layer by name ("layer": "Enemy") or number.
 
 #include <initializer_list>
 #include <string>

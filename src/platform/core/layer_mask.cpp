@@ -1,4 +1,4 @@
-#include "platform/physics/layer_mask.h"
+#include "platform/core/layer_mask.h"
 
 #include "platform/core/log.h"
 
