@@ -39,8 +39,15 @@ class Counter : public Component {
 
 constexpr int kListeners = 10;
 
+// No content: nothing loads in the background while allocations are counted.
+EngineConfig Quiet() {
+  EngineConfig c;
+  c.contentDir = "/nonexistent";
+  return c;
+}
+
 void BM_BusTriggerTenListeners(benchmark::State& state) {
-  Engine engine;
+  Engine engine(Quiet());
   engine.world().CreateObject("Bus")->AddComponent<EventManager>();
   for (int i = 0; i < kListeners; ++i) {
     auto* c = engine.world().CreateObject("L")->AddComponent<Counter>();
@@ -63,7 +70,7 @@ void BM_BusTriggerTenListeners(benchmark::State& state) {
 BENCHMARK(BM_BusTriggerTenListeners);
 
 void BM_PlainStdFunctionLoop(benchmark::State& state) {
-  Engine engine;
+  Engine engine(Quiet());
   std::vector<Counter*> receivers;
   for (int i = 0; i < kListeners; ++i)
     receivers.push_back(engine.world().CreateObject("L")->AddComponent<Counter>());

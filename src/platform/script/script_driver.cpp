@@ -7,6 +7,10 @@
 #include <sstream>
 
 #include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/input/input_system.h"
+#include "platform/render/camera.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/script/scene_dump.h"
 #include "platform/storage/player_prefs.h"
 
@@ -31,6 +35,31 @@ bool ParseInt(const std::string& s, long& out) {
   char* end = nullptr;
   out = std::strtol(s.c_str(), &end, 10);
   return end && *end == '\0' && !s.empty();
+}
+
+// The interface object at a path of names from a root ("HUD/Pause"), active or not.
+GameObject* FindUiObject(const std::string& path) {
+  World* w = World::Current();
+  if (!w) return nullptr;
+  size_t slash = path.find('/');
+  std::string rootName = path.substr(0, slash);
+  for (Scene* s : w->scenes())
+    for (GameObject* root : s->roots()) {
+      if (root->name != rootName) continue;
+      Transform* t = slash == std::string::npos ? root->transform()
+                                                 : root->transform()->Find(path.substr(slash + 1));
+      if (t) return t->gameObject();
+    }
+  // A name alone may also be any object of that name.
+  return slash == std::string::npos ? GameObject::Find(path) : nullptr;
+}
+
+bool WorldToScreen(Vector2 world, Vector2& screen) {
+  Camera* cam = Camera::main();
+  if (!cam) return false;
+  Vector3 p = cam->WorldToScreenPoint({world.x, world.y, 0});
+  screen = {p.x, p.y};
+  return true;
 }
 
 std::string Join(const ScriptDriver::Args& a, size_t from) {
@@ -142,6 +171,63 @@ void ScriptDriver::AddBuiltins() {
       return "";
     }
     return "usage: pref set KEY VALUE | pref get KEY [VALUE]";
+  });
+  Add("tap", [this](const Args& a) -> std::string {
+    InputSystem* input = InputSystem::Current();
+    if (!input) return "no input system";
+    Vector2 screen;
+    if (a.size() == 2 && a[0] == "ui") {
+      GameObject* go = FindUiObject(a[1]);
+      if (!go) return "no interface object \"" + a[1] + "\"";
+      if (!go->activeInHierarchy()) return "interface object \"" + a[1] + "\" is not active";
+      RectTransform* rt = go->GetComponent<RectTransform>();
+      Vector2 centre{go->transform()->position().x, go->transform()->position().y};
+      if (rt) {
+        Vector2 min, max;
+        rt->GetWorldCorners(min, max);
+        centre = (min + max) * 0.5f;
+      }
+      if (!WorldToScreen(centre, screen)) return "no camera to aim with";
+    } else if (a.size() == 3 && a[0] == "world") {
+      float x = 0, y = 0;
+      if (!ParseFloat(a[1], x) || !ParseFloat(a[2], y)) return "usage: tap world X Y";
+      if (!WorldToScreen({x, y}, screen)) return "no camera to aim with";
+    } else {
+      return "usage: tap ui PATH | tap world X Y";
+    }
+    input->InjectTap(screen);
+    // Down in one frame, up in the next: the tap has landed when this returns.
+    engine_.Frame(kFrame);
+    engine_.Frame(kFrame);
+    return "";
+  });
+  Add("drag", [this](const Args& a) -> std::string {
+    InputSystem* input = InputSystem::Current();
+    float v[4];
+    if (a.size() != 4) return "usage: drag X1 Y1 X2 Y2";
+    for (int i = 0; i < 4; ++i)
+      if (!ParseFloat(a[static_cast<size_t>(i)], v[i])) return "usage: drag X1 Y1 X2 Y2";
+    if (!input) return "no input system";
+    Vector2 from, to;
+    if (!WorldToScreen({v[0], v[1]}, from) || !WorldToScreen({v[2], v[3]}, to))
+      return "no camera to aim with";
+    constexpr int kSteps = 10;
+    input->InjectDrag(from, to, kSteps);
+    for (int i = 0; i < kSteps + 2; ++i) engine_.Frame(kFrame);
+    return "";
+  });
+  Add("key", [this](const Args& a) -> std::string {
+    InputSystem* input = InputSystem::Current();
+    if (a.size() != 1) return "usage: key NAME (e.g. key back)";
+    Key key = Input::KeyFromName(a[0]);
+    if (key == Key::None) return "unknown key \"" + a[0] + "\"";
+    if (!input) return "no input system";
+    input->InjectKey(key, true);
+    input->InjectFrameBreak();
+    input->InjectKey(key, false);
+    engine_.Frame(kFrame);
+    engine_.Frame(kFrame);
+    return "";
   });
   Add("dump", [this](const Args& a) -> std::string {
     if (a.size() != 1) return "usage: dump FILE";
