@@ -1,0 +1,3 @@
+set(FOLDER_SOURCES
+  price_test.cpp
+)
