@@ -5,17 +5,12 @@
 #include "battle/event_manager.h"
 #include "platform/core/game_object.h"
 
-#if __has_include("platform/physics/collider_2d.h")
 #include "platform/physics/collider_2d.h"
-#define WL_HAS_PHYSICS 1
-#endif
 
 namespace wl {
 
-void CapturePoint::OnTriggerEnter2D([[maybe_unused]] Collider2D* other) {
-#ifdef WL_HAS_PHYSICS
+void CapturePoint::OnTriggerEnter2D(Collider2D* other) {
   if (other) Capture(other->gameObject());
-#endif
 }
 
 void CapturePoint::Capture(GameObject* entering) {

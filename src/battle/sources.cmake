@@ -1,4 +1,5 @@
 set(FOLDER_SOURCES
+  battle_script_commands.cpp
   capture_point.cpp
   enemy_save.cpp
   event_manager.cpp

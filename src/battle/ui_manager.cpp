@@ -8,6 +8,9 @@
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
+#include "platform/input/input.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/physics_2d.h"
 #include "platform/render/camera.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/saves.h"
@@ -16,15 +19,6 @@
 #include "progress/data_manager.h"
 #include "towers/price.h"
 
-#if __has_include("platform/input/input.h")
-#include "platform/input/input.h"
-#define WL_HAS_INPUT 1
-#endif
-#if __has_include("platform/physics/physics_2d.h")
-#include "platform/physics/collider_2d.h"
-#include "platform/physics/physics_2d.h"
-#define WL_HAS_PHYSICS 1
-#endif
 
 namespace wl {
 
@@ -252,16 +246,13 @@ void UiManager::CheckEndOfBattle() {
 }
 
 void UiManager::HandlePointer() {
-#ifdef WL_HAS_INPUT
   if (Input::GetMouseButtonDown(0)) PointerPressed(Input::mousePosition());
   if (Input::GetMouseButtonUp(0)) PointerReleased(Input::mousePosition());
   // Camera drags go to the map's camera control, which moves by the negated offset in
   // viewport units, once that control exists on the "Main Camera".
-#endif
 }
 
-GameObject* UiManager::MapHitOwner([[maybe_unused]] Vector2 screen) const {
-#ifdef WL_HAS_PHYSICS
+GameObject* UiManager::MapHitOwner(Vector2 screen) const {
   Camera* camera = Camera::main();
   if (!camera) return nullptr;
   Vector3 world = camera->ScreenToWorldPoint(Vector3{screen.x, screen.y, 0});
@@ -276,9 +267,6 @@ GameObject* UiManager::MapHitOwner([[maybe_unused]] Vector2 screen) const {
   for (const char* kind : {"Gem", "Tower", "AiBehavior"})
     if (GameObject* owner = OwnerWith(hit, kind)) return owner;
   return hit;
-#else
-  return nullptr;
-#endif
 }
 
 void UiManager::PointerPressed(Vector2 screen) {
