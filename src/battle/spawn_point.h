@@ -81,6 +81,9 @@ class SpawnPoint : public Component {
   static std::string SaveFileName();
   /// The key of this point's enemies in the save file: its parent's name.
   std::string SaveKey() const;
+  /// The template of the next endless enemy: a draw among the first `endlessLevel` kinds of
+  /// this point's pool, the late ground kinds thinned out early on. None for an empty pool.
+  GameObject* PickEndless();
 
   static void Describe(TypeBuilder<SpawnPoint>& t) {
     t.Field("isFlyWay", &SpawnPoint::isFlyWay)
@@ -108,7 +111,6 @@ class SpawnPoint : public Component {
   Routine EndlessWaves(float delayBeforeWave);
   /// Creates an enemy from `monster` at this point, named as the template, on this path.
   GameObject* Spawn(GameObject* monster, Vector3 position, Vector3 eulerAngles);
-  GameObject* PickEndless();
   void EndlessStep();
   void Restore();
   bool endlessStarted_ = false;
