@@ -1,43 +1,36 @@
 #include "battle/spawn_control.h"
 
 #include "platform/core/game_object.h"
+#include "platform/tween/tweens.h"
 
 namespace wl {
 
-void SpawnControl::Start() { SetMarkerActive(false); }
-
-void SpawnControl::SetMarkerActive(bool active) {
-  if (Animator* a = anim.get())
-    if (a->gameObject()->activeSelf() != active) a->gameObject()->SetActive(active);
-}
+void SpawnControl::Start() { gameObject()->SetActive(false); }
 
 void SpawnControl::Play() {
-  Animator* a = anim.get();
-  if (!a) return;
-  SetMarkerActive(true);
-  a->Play(clipName);
-  playing_ = true;
+  if (anim.points.empty()) return;
+  Tweens::KillAll(transform());  // a wave started during a run restarts it
+  gameObject()->SetActive(true);
+  transform()->SetPosition(anim.points.front());
+  MoveFrom(0);
 }
 
-void SpawnControl::onComplete() {
-  playing_ = false;
-  SetMarkerActive(false);
-}
-
-void SpawnControl::Update() {
-  if (!playing_) return;
-  Animator* a = anim.get();
-  if (!a) {
-    playing_ = false;
+void SpawnControl::MoveFrom(size_t index) {
+  if (index + 1 >= anim.points.size()) {
+    onComplete();
     return;
   }
-  for (const Animator::Clip& clip : a->clips)
-    if (clip.name == a->currentState() && !clip.loop && a->stateTime() >= clip.length) {
-      onComplete();
-      return;
-    }
-  if (a->currentState() != clipName) onComplete();  // the animator moved on by itself
+  float total = 0;
+  for (size_t i = 1; i < anim.points.size(); ++i)
+    total += Vector3::Distance(anim.points[i - 1], anim.points[i]);
+  float leg = Vector3::Distance(anim.points[index], anim.points[index + 1]);
+  float seconds = total > 0 ? anim.duration * leg / total : 0;
+  Tweens::Move(transform(), anim.points[index + 1], seconds)
+      .SetEase(Ease::Linear)
+      .OnComplete([this, index] { MoveFrom(index + 1); });
 }
+
+void SpawnControl::onComplete() { gameObject()->SetActive(false); }
 
 WL_REGISTER_COMPONENT(SpawnControl);
 

@@ -1,40 +1,41 @@
 #pragma once
-// An optional marker that runs along the road when its spawn point starts a wave: an
-// animated object (its Animator's clip moves it along the path) that is hidden between runs.
+// An optional marker that runs along the road when its spawn point starts a wave, hidden
+// between runs. The marker is this component's own object.
 
-#include <string>
+#include <vector>
 
-#include "platform/anim/animator.h"
 #include "platform/core/component.h"
+#include "platform/core/math.h"
 #include "platform/core/type_registry.h"
 
 namespace wl {
 
 class SpawnControl : public Component {
  public:
-  /// The marker's animation; the marker is the animator's object (a child of this one, so
-  /// hiding it does not stop this component). May be none.
-  Ref<Animator> anim;
-  /// The clip that runs the marker along the path.
-  std::string clipName = "Path";
+  /// The marker's run: world points it moves through, at an even pace, in `duration`.
+  struct PathAnimation {
+    std::vector<Vector3> points;
+    float duration = 2;
+    static void Describe(TypeBuilder<PathAnimation>& t) {
+      t.Field("points", &PathAnimation::points).Field("duration", &PathAnimation::duration);
+    }
+  };
 
-  /// Shows the marker and plays its path animation from the start.
+  /// No points: there is no animation, and Play does nothing.
+  PathAnimation anim;
+
+  /// Shows the marker and runs it along its path from the first point.
   void Play();
-  /// The end of the path animation: hides the marker.
+  /// The end of the run: hides the marker.
   void onComplete();
-  bool isPlaying() const { return playing_; }
 
-  static void Describe(TypeBuilder<SpawnControl>& t) {
-    t.Field("anim", &SpawnControl::anim).Field("clipName", &SpawnControl::clipName);
-  }
+  static void Describe(TypeBuilder<SpawnControl>& t) { t.Field("anim", &SpawnControl::anim); }
 
  protected:
   void Start() override;
-  void Update() override;
 
  private:
-  void SetMarkerActive(bool active);
-  bool playing_ = false;
+  void MoveFrom(size_t index);
 };
 
 }  // namespace wl

@@ -9,6 +9,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "platform/physics/collider_2d.h"
 
 namespace wl {
 
@@ -90,6 +91,8 @@ void DamageTaker::PlayDeathSound() {
 }
 
 void DamageTaker::SwitchOffForDeath() {
+  // No more contacts and no more area hits on the corpse.
+  for (Collider2D* c : gameObject()->GetComponentsInChildren<Collider2D>(true)) c->SetEnabled(false);
   if (AiBehavior* ai = GetComponent<AiBehavior>()) ai->SetEnabled(false);
   if (NavAgent* nav = gameObject()->GetComponentInChildren<NavAgent>(true)) nav->SetEnabled(false);
 }

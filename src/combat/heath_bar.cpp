@@ -4,6 +4,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/tween/tweens.h"
 
 namespace wl {
 
@@ -58,12 +59,13 @@ void HeathBar::setHealbarValue() {
   Vector3 p = red->localPosition();
   Vector3 scale{w, s.y, s.z};
   Vector3 position{w - defaultHealbarScale.x, p.y, p.z};
+  // The yellow bar keeps the old length a moment, then drains to the red one.
+  if (Transform* yellow = healbaryal.get()) {
+    Tweens::Scale(yellow, scale, 0.3f).SetDelay(0.2f);
+    Tweens::LocalMove(yellow, position, 0.3f).SetDelay(0.2f);
+  }
   red->SetLocalScale(scale);
   red->SetLocalPosition(position);
-  if (Transform* yellow = healbaryal.get()) {
-    yellow->SetLocalScale(scale);
-    yellow->SetLocalPosition(position);
-  }
 }
 
 void HeathBar::Update() {

@@ -5,6 +5,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
+#include "platform/tween/tweens.h"
 
 namespace wl {
 
@@ -56,8 +57,7 @@ void NavAgent::LookAt_Rotate(GameObject* from, Transform* target) {
 }
 
 void NavAgent::RotateTo(float degrees) {
-  Vector3 e = transform()->localEulerAngles();
-  transform()->SetLocalEulerAngles({e.x, e.y, degrees});
+  Tweens::Rotate(transform(), {0, 0, degrees}, 0.2f);
 }
 
 float NavAgent::AngleBetweenVector2(Vector2 vec1, Vector2 vec2) {

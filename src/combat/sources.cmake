@@ -4,6 +4,8 @@ set(FOLDER_SOURCES
   ai_state_idle.cpp
   ai_state_move.cpp
   ai_state_patrol.cpp
+  ai_trigger_alone.cpp
+  ai_trigger_collider.cpp
   animation_skeleton.cpp
   damage_taker.cpp
   heath_bar.cpp

@@ -5,6 +5,7 @@
 #include "combat/ai_behavior.h"
 #include "combat/ai_state_idle.h"
 #include "platform/anim/skeleton_instance.h"
+#include "platform/physics/circle_collider_2d.h"
 #include "combat/unit_test_kit.h"
 #include "platform/core/engine.h"
 
@@ -179,6 +180,10 @@ TEST_F(DamageTest, AKillingBlowShowsNoFlash) {
 TEST_F(DamageTest, TheDeathSequencePlaysTheDeathThenRemovesTheUnit) {
   MakeUnit(5, true);
   auto* nav = unit->AddComponent<NavAgent>();
+  auto* body = unit->AddComponent<CircleCollider2D>();
+  GameObject* range = engine.world().CreateObject("MeleeAttack");
+  range->transform()->SetParent(unit->transform());
+  auto* sensor = range->AddComponent<CircleCollider2D>();
   auto* ai = unit->AddComponent<AiBehavior>();
   ai->defaultState = unit->AddComponent<AiStateIdle>();
   health->dieDelay = 1;
@@ -190,6 +195,8 @@ TEST_F(DamageTest, TheDeathSequencePlaysTheDeathThenRemovesTheUnit) {
   EXPECT_FALSE(player->loop);
   EXPECT_FALSE(ai->enabled());
   EXPECT_FALSE(nav->enabled());
+  EXPECT_FALSE(body->enabled()) << "the body collider is off: no more contacts";
+  EXPECT_FALSE(sensor->enabled());
   Ref<GameObject> ref(unit);
   engine.Advance(0.9f, 0.02f);
   EXPECT_TRUE(ref) << "stays while the death plays";

@@ -30,6 +30,7 @@ struct HeathBarTest : ::testing::Test {
     yellow = Part(barObject, "Yellow");
     red = Part(barObject, "Red");
     red->SetLocalScale({0.8f, 0.1f, 1});
+    yellow->SetLocalScale({0.8f, 0.1f, 1});
     bar->healbarbgm = back;
     bar->healbaryal = yellow;
     bar->healbarred = red;
@@ -69,8 +70,10 @@ TEST_F(HeathBarTest, AHitShowsTheNewRatioFromTheLeftEnd) {
   EXPECT_NEAR(red->localScale().x, 0.48f, 1e-6);
   EXPECT_NEAR(red->localPosition().x, 0.48f - 0.8f, 1e-6);
   EXPECT_FLOAT_EQ(red->localScale().y, 0.1f);
-  Ticks(2);
-  EXPECT_NEAR(yellow->localScale().x, 0.48f, 1e-6) << "the lost part drains away";
+  EXPECT_FLOAT_EQ(yellow->localScale().x, 0.8f) << "the lost part shows a moment";
+  Ticks(6);
+  EXPECT_NEAR(yellow->localScale().x, 0.48f, 1e-6) << "then drains away";
+  EXPECT_NEAR(yellow->localPosition().x, 0.48f - 0.8f, 1e-6);
 }
 
 TEST_F(HeathBarTest, HidesAgainAfterItsTimeWithoutChange) {

@@ -126,6 +126,30 @@ TEST_F(NavAgentTest, LookAtLeftOrRightFacesTheTarget) {
   EXPECT_EQ(ScaleX(), -1);
 }
 
+TEST_F(NavAgentTest, LookAtRotateTurnsTheXAxisAtTheTargetOverAFifthOfASecond) {
+  GameObject* target = engine.world().CreateObject("Target");
+  target->transform()->SetPosition({0, 3, 0});
+  unit->transform()->SetLocalEulerAngles({0, 0, -170});
+  nav->move = false;
+  nav->LookAt_Rotate(target->transform());
+  engine.Frame(0.1f);
+  float half = unit->transform()->localEulerAngles().z;
+  EXPECT_TRUE(half < -170 || half > 90) << "turns the short way, through 180: " << half;
+  engine.Advance(0.15f, 0.02f);
+  EXPECT_NEAR(unit->transform()->localEulerAngles().z, 90, 1e-3);
+}
+
+TEST_F(NavAgentTest, LookAtRotateFromAnotherPointMeasuresFromThere) {
+  GameObject* gun = engine.world().CreateObject("Muzzle");
+  gun->transform()->SetPosition({2, 0, 0});
+  GameObject* target = engine.world().CreateObject("Target");
+  target->transform()->SetPosition({2, -1, 0});
+  nav->move = false;
+  nav->LookAt_Rotate(gun, target->transform());
+  engine.Advance(0.3f, 0.02f);
+  EXPECT_NEAR(unit->transform()->localEulerAngles().z, -90, 1e-3);
+}
+
 TEST(AngleBetweenVector2, DirectionInDegreesCounterClockwiseFromRight) {
   struct Case {
     Vector2 a, b;
