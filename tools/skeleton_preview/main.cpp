@@ -1,7 +1,7 @@
 // Draws a contact sheet of a skeleton's animations into a PNG, so a figure can be looked at
 // without a window: one row per animation, one column per sampled moment, in software.
 //
-//   wardline_skeleton_preview --content content --skeleton skeletons/goblin \
+//   wardline_skeleton_preview --content content --skeleton skeletons/goblin
 //       --animations idle,move,attack,die --columns 8 --out /tmp/goblin.png
 
 #include <algorithm>
