@@ -1,5 +1,6 @@
 set(FOLDER_SOURCES
   event_manager_test.cpp
+  flow_content_test.cpp
   level_manager_test.cpp
   pathway_test.cpp
   resume_scenario_test.cpp
