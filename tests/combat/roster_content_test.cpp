@@ -109,8 +109,11 @@ TEST_F(RosterTest, EveryTemplateLoadsWhole) {
     EXPECT_TRUE(body->isTrigger);
 
     // Only the body may sit on the enemy layer: tower skills take every collider there for an enemy.
-    for (auto* c : t->GetComponentsInChildren<Collider2D>(true))
-      if (c->gameObject() != t) EXPECT_NE(c->gameObject()->layer, LayerMask::NameToLayer("Enemy")) << c->gameObject()->name;
+    for (auto* c : t->GetComponentsInChildren<Collider2D>(true)) {
+      if (c->gameObject() != t) {
+        EXPECT_NE(c->gameObject()->layer, LayerMask::NameToLayer("Enemy")) << c->gameObject()->name;
+      }
+    }
   }
   EXPECT_TRUE(engine.resources().errors().empty()) << engine.resources().errors().front();
 }
@@ -127,8 +130,11 @@ TEST_F(RosterTest, EachFigureHasTheAnimationsItsLinkNames) {
     auto data = SkeletonData::LoadFile(kContent + "/" + link->skeletonAnimation->skeletonData + ".json", error);
     ASSERT_TRUE(data) << error;
     for (const std::string* name : {&link->NameOfActionMove, &link->NameOfActionAttack1, &link->NameOfActionAttack2,
-                                    &link->NameOfActionDie1, &link->NameOfActionDie2, &link->NameOfActionStand})
-      if (!name->empty()) EXPECT_GE(data->FindAnimation(*name), 0) << *name;
+                                    &link->NameOfActionDie1, &link->NameOfActionDie2, &link->NameOfActionStand}) {
+      if (!name->empty()) {
+        EXPECT_GE(data->FindAnimation(*name), 0) << *name;
+      }
+    }
     const std::string& skin = link->skeletonAnimation->initialSkin;
     if (!skin.empty() && skin != "default") {
       SkeletonInstance probe(data);
