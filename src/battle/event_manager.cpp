@@ -9,13 +9,16 @@ namespace wl {
 Ref<EventManager> EventManager::instance;
 
 std::vector<EventListener>& MyEvent::Writable() {
-  if (listeners_.use_count() > 1)
-    listeners_ = std::make_shared<std::vector<EventListener>>(*listeners_);
-  return *listeners_;
+  if (list_->refs > 1) {
+    List* copy = new List{1, list_->items};
+    Release(list_);
+    list_ = copy;
+  }
+  return list_->items;
 }
 
 void MyEvent::RemoveListener(const EventListener& l) {
-  auto& v = *listeners_;
+  auto& v = list_->items;
   auto it = std::find(v.begin(), v.end(), l);
   if (it == v.end()) return;
   auto index = it - v.begin();
@@ -25,8 +28,10 @@ void MyEvent::RemoveListener(const EventListener& l) {
 
 void MyEvent::Invoke(GameObject* sender, const Text& param, const Text& param2) const {
   // Holding the list keeps it unchanged for this dispatch, however handlers edit it.
-  std::shared_ptr<std::vector<EventListener>> snapshot = listeners_;
-  for (const EventListener& l : *snapshot) l.Invoke(sender, param, param2);
+  List* snapshot = list_;
+  ++snapshot->refs;
+  for (const EventListener& l : snapshot->items) l.Invoke(sender, param, param2);
+  Release(snapshot);
 }
 
 void EventManager::Awake() {

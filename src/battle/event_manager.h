@@ -65,19 +65,31 @@ class EventListener {
 /// A multicast event: its listeners in the order they were added.
 class MyEvent {
  public:
-  MyEvent() : listeners_(std::make_shared<std::vector<EventListener>>()) {}
+  MyEvent() : list_(new List) {}
+  MyEvent(const MyEvent& o) : list_(new List{1, o.list_->items}) {}
+  MyEvent& operator=(const MyEvent&) = delete;
+  ~MyEvent() { Release(list_); }
+
   void AddListener(const EventListener& l) { Writable().push_back(l); }
   /// Removes the first listener equal to `l`.
   void RemoveListener(const EventListener& l);
   /// Calls the listeners registered when the call began; changes made by the handlers
   /// take effect from the next call. Makes no allocation.
   void Invoke(GameObject* sender, const Text& param, const Text& param2) const;
-  size_t count() const { return listeners_->size(); }
+  size_t count() const { return list_->items.size(); }
 
  private:
-  // Shared with running dispatches; copied on the first change during one.
+  // The list is shared with the dispatches running over it (a plain count: main thread
+  // only) and copied on the first change made during one.
+  struct List {
+    uint32_t refs = 1;
+    std::vector<EventListener> items;
+  };
+  static void Release(List* l) {
+    if (--l->refs == 0) delete l;
+  }
   std::vector<EventListener>& Writable();
-  std::shared_ptr<std::vector<EventListener>> listeners_;
+  List* list_;
 };
 
 class EventManager : public Component {
@@ -113,7 +125,12 @@ class EventManager : public Component {
  private:
   struct NameHash {
     using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    // FNV-1a: event names are short, and this is the one hash of every trigger.
+    size_t operator()(std::string_view s) const {
+      uint64_t h = 1469598103934665603ull;
+      for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
+      return static_cast<size_t>(h);
+    }
   };
   std::unordered_map<std::string, MyEvent, NameHash, std::equal_to<>> eventDictionary;
 };

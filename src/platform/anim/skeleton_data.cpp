@@ -158,7 +158,8 @@ class SkeletonParser {
         if (it == bones_.end()) {
           bool later = false;
           for (size_t j = i + 1; j < bones.size(); ++j)
-            later = later || (bones[j].is_object() && bones[j].value("name", "") == parent);
+            if (const json* n = bones[j].is_object() ? Optional(bones[j], "name") : nullptr)
+              later = later || (n->is_string() && n->get_ref<const std::string&>() == parent);
           Fail(Child(p, "parent"), later ? "parent bone '" + parent + "' must be listed before '" + bone.name + "'"
                                          : "unknown bone '" + parent + "'");
         }
@@ -352,6 +353,11 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const json& document,
     SkeletonParser(*data).Parse(document);
   } catch (const ParseFailure& f) {
     error = std::string(fileName) + ": " + f.path + ": " + f.message;
+    Log::Error(error);
+    return nullptr;
+  } catch (const std::exception& e) {
+    // Every check above should come first; this only keeps a missed case from escaping.
+    error = std::string(fileName) + ": /: " + e.what();
     Log::Error(error);
     return nullptr;
   }

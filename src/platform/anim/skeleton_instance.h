@@ -73,7 +73,9 @@ class SkeletonInstance {
   void SetMixDuration(float seconds);
   float mixDuration() const { return mixDuration_; }
 
-  /// Posed state, valid after construction and after every call above.
+  // The posed state below is current after construction and after every call above.
+  // Indices are those of data().bones() and data().slots().
+
   /// Local pose of a bone, in its parent's space.
   const BonePose& boneLocal(int bone) const { return pose_[bone]; }
   /// Bone space → skeleton space, the flip included.

@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -36,11 +35,14 @@ float SvgAspect(const std::string& path) {
   if (!in) return 0;
   std::stringstream text;
   text << in.rdbuf();
-  std::smatch m;
-  std::string s = text.str();
-  static const std::regex viewBox(R"re(viewBox="\s*[-\d.]+\s+[-\d.]+\s+([\d.]+)\s+([\d.]+)\s*")re");
-  if (!std::regex_search(s, m, viewBox)) return 0;
-  return std::stof(m[1].str()) / std::stof(m[2].str());
+  const std::string s = text.str();
+  const std::string attribute = "viewBox=\"";
+  size_t at = s.find(attribute);
+  if (at == std::string::npos) return 0;
+  std::istringstream box(s.substr(at + attribute.size()));
+  float x = 0, y = 0, width = 0, height = 0;
+  if (!(box >> x >> y >> width >> height) || height <= 0) return 0;
+  return width / height;
 }
 
 /// Every (slot, image) the skeleton can show: setup images, skin swaps and attachment keys.

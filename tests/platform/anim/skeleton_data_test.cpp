@@ -59,6 +59,8 @@ TEST(SkeletonData, MalformedDocumentsNameTheFileAndThePath) {
        "bad.json: /bones/1/parent: unknown bone 'x'"},
       {"parent listed later", R"({"bones": [{"name": "a", "parent": "r"}, {"name": "r"}], "slots": []})",
        "bad.json: /bones/0/parent: parent bone 'r' must be listed before 'a'"},
+      {"unknown parent next to a bone named by a number", R"({"bones": [{"name": "a", "parent": "r"}, {"name": 5}], "slots": []})",
+       "bad.json: /bones/0/parent: unknown bone 'r'"},
       {"rotation as text", R"({"bones": [{"name": "r", "rotation": "90"}], "slots": []})",
        "bad.json: /bones/0/rotation: must be a number"},
       {"number too large for a float", R"({"bones": [{"name": "r", "rotation": 1e35}], "slots": []})",

@@ -1,0 +1,90 @@
+#include "app/game_app.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/script/script_driver.h"
+#include "platform/storage/file_store.h"
+
+namespace wl {
+
+namespace fs = std::filesystem;
+
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+  int w = 0, h = 0;
+  char x = 0, extra = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X'))
+    return false;
+  if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
+  width = w;
+  height = h;
+  return true;
+}
+
+std::string FindContentDir(const std::string& given, const char* argv0) {
+  std::error_code ec;
+  auto hasScenes = [&ec](const fs::path& p) { return fs::is_directory(p / "scenes", ec); };
+  if (!given.empty()) return hasScenes(given) ? given : "";
+  fs::path exe = fs::weakly_canonical(fs::path(argv0), ec).parent_path();
+  for (fs::path p = exe; !p.empty(); p = p.parent_path()) {
+    if (hasScenes(p / "content")) return (p / "content").string();
+    if (p == p.parent_path()) break;
+  }
+  if (hasScenes("content")) return "content";
+  return "";
+}
+
+int RunGame(const AppOptions& options, const char* argv0) {
+  EngineConfig config;
+  config.contentDir = FindContentDir(options.contentDir, argv0);
+  if (config.contentDir.empty()) {
+    std::cerr << "wardline: no game content found"
+              << (options.contentDir.empty() ? "" : " in " + options.contentDir)
+              << "; pass --content DIR (the folder with scenes/ and templates/)\n";
+    return 2;
+  }
+  config.dataDir = options.dataDir.empty() ? FileStore::DefaultFolder().string() : options.dataDir;
+  config.seed = options.seed ? options.seed
+                             : static_cast<uint64_t>(
+                                   std::chrono::steady_clock::now().time_since_epoch().count());
+  if (!ParseWindowSize(options.window, config.width, config.height)) {
+    std::cerr << "wardline: --window takes WIDTHxHEIGHT, e.g. 1600x900\n";
+    return 2;
+  }
+  bool wantsPictures = !options.screenshot.empty() || !options.script.empty();
+  if (options.headless) {
+    config.video = wantsPictures ? VideoMode::Offscreen : VideoMode::None;
+    config.audio = false;
+  } else {
+    config.video = VideoMode::Window;
+    config.audio = true;
+  }
+
+  Engine engine(config);
+  if (!engine.world().LoadSceneNow(options.scene, LoadSceneMode::Single)) {
+    std::cerr << "wardline: the start scene \"" << options.scene << "\" is missing\n";
+    return 2;
+  }
+
+  if (!options.script.empty()) {
+    ScriptDriver driver(engine);
+    return driver.RunFile(options.script);
+  }
+  if (options.headless) {
+    // Headless without a script: run the frames asked for (a smoke run, or a screenshot).
+    for (int i = 0; i < options.frames && !engine.quitRequested(); ++i) engine.Frame(1.0f / 60);
+    if (!options.screenshot.empty()) {
+      ScriptDriver driver(engine);
+      return driver.Run("screenshot \"" + options.screenshot + "\"", "--screenshot");
+    }
+    return 0;
+  }
+  std::cerr << "wardline: the window is not available in this build yet; run with --headless\n";
+  return 1;
+}
+
+}  // namespace wl

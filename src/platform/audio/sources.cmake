@@ -1,0 +1,13 @@
+set(FOLDER_SOURCES
+  audio_clip.cpp
+  audio_content_loader.cpp
+  audio_system.cpp
+  json_fields.cpp
+  music_score.cpp
+  null_audio_device.cpp
+  sdl_audio_device.cpp
+  sound_bank.cpp
+  sound_patch.cpp
+  synth.cpp
+  audio_engine_system.cpp
+)

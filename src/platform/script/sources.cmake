@@ -1,0 +1,4 @@
+set(FOLDER_SOURCES
+  scene_dump.cpp
+  script_driver.cpp
+)

@@ -1,0 +1,5 @@
+set(FOLDER_SOURCES
+  ease.cpp
+  tween_system.cpp
+  tweens.cpp
+)

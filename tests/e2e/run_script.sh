@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Runs one end-to-end script headless against a fresh, empty player folder.
+# usage: run_script.sh WARDLINE CONTENT SCRIPT [extra wardline options]
+set -euo pipefail
+exe="$1"; content="$2"; script="$3"; shift 3
+data="$(mktemp -d "${TMPDIR:-/tmp}/wardline-e2e.XXXXXX")"
+trap 'rm -rf "$data"' EXIT
+"$exe" --headless --seed 7 --content "$content" --data-dir "$data" --script "$script" "$@"

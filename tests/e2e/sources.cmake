@@ -1,0 +1,4 @@
+# End-to-end scripts, run headless by tests/e2e/run_script.sh with a fresh player folder.
+# Each entry: the script file in this folder.
+set(E2E_SCRIPTS
+)

@@ -1,0 +1,3 @@
+set(FOLDER_SOURCES
+  input_test.cpp
+)

@@ -1,0 +1,3 @@
+set(FOLDER_SOURCES
+  script_driver_test.cpp
+)

@@ -1,0 +1,4 @@
+set(FOLDER_SOURCES
+  ease_test.cpp
+  tween_test.cpp
+)
