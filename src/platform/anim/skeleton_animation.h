@@ -14,7 +14,8 @@ class SkeletonInstance;
 
 class SkeletonAnimation : public Renderer {
  public:
-  /// Resource path of the skeleton file ("skeletons/orc_grunt").
+  /// Resource path of the skeleton file ("skeletons/orc_grunt"). Changing it loads the new
+  /// figure at the next update.
   std::string skeletonData;
   std::string initialSkin = "default";
   /// Animation started when it wakes; empty starts none.
@@ -24,7 +25,7 @@ class SkeletonAnimation : public Renderer {
   float timeScale = 1;
   Color color = Color::White();
 
-  SkeletonAnimation() = default;
+  SkeletonAnimation();
   SkeletonAnimation(const SkeletonAnimation& other);
   ~SkeletonAnimation() override;
 
@@ -58,7 +59,9 @@ class SkeletonAnimation : public Renderer {
   void Update() override;
 
  private:
+  void Load();
   std::string animationName_;
+  std::string loadedData_;  // the file instance_ was made from
   std::unique_ptr<SkeletonInstance> instance_;
 };
 

@@ -289,11 +289,18 @@ void RenderSystem::DrawWorld(Camera* camera) {
 
 void RenderSystem::ReportVisibility() {
   // After drawing: a callback may change the scene, which must not happen mid-list.
+  // Every component of the renderer's object hears it (a projectile that removes itself
+  // off screen is not the renderer).
   for (auto& [ref, visible] : changes_) {
     Renderer* r = ref.get();
-    if (!r) continue;
-    if (visible) ComponentCalls::BecameVisible(r);
-    else ComponentCalls::BecameInvisible(r);
+    GameObject* go = r ? r->gameObject() : nullptr;
+    if (!go) continue;
+    const auto& components = go->components();
+    for (size_t i = 0; i < components.size(); ++i) {
+      Component* c = components[i].get();
+      if (visible) ComponentCalls::BecameVisible(c);
+      else ComponentCalls::BecameInvisible(c);
+    }
   }
   changes_.clear();
 }

@@ -9,7 +9,8 @@
 // ones). A nested canvas draws in its parent's hierarchy order.
 //
 // Visibility: a renderer is visible while its bounds overlap the main camera's view; the
-// changes are reported through OnBecameVisible/OnBecameInvisible after the world is drawn
+// changes are reported to every component of its object through OnBecameVisible and
+// OnBecameInvisible after the world is drawn
 // (also on the null device, so headless runs behave as windowed ones). A renderer that is
 // disabled, deactivated or without a camera counts as not visible.
 //
