@@ -5,6 +5,7 @@ set(FOLDER_SOURCES
   render_demo_test.cpp
   render_device_test.cpp
   render_system_test.cpp
+  particle_system_test.cpp
   rich_text_test.cpp
   text_layout_test.cpp
 )
