@@ -167,6 +167,9 @@ void Animator::Apply(const Clip& clip, float t) {
     else if (p == "scaleY") target->SetLocalScale({scale.x, v, scale.z});
     else if (p == "scale") target->SetLocalScale({v, v, scale.z});
     else if (p == "rotation") target->SetLocalRotation(v);
+    else if (p == "fillAmount") {
+      if (auto* i = go->GetComponent<Image>()) i->fillAmount = v;
+    }
     else if (p == "alpha") {
       if (auto* g = go->GetComponent<CanvasGroup>()) g->SetAlpha(v);
       else ForColour(go, [v](Color& c) { c.a = v; });

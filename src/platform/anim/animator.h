@@ -11,7 +11,8 @@
 // Enabling the animator (activating its object) starts the default state afresh and drops
 // waiting triggers, so a pooled object plays from the start each time it comes back.
 // Properties: "positionX", "positionY", "scaleX", "scaleY", "scale", "rotation",
-// "alpha", "colorR", "colorG", "colorB", "active" (0/1, stepped), "sprite" (an image per key).
+// "alpha", "colorR", "colorG", "colorB", "fillAmount" (an Image's), "active" (0/1, stepped),
+// "sprite" (an image per key).
 
 #include <string>
 #include <vector>
