@@ -240,6 +240,16 @@ void SdlRenderDevice::OnDrawSprite(const SpriteDraw& d) {
   // clockwise, hence the minus.
   double angle = -static_cast<double>(d.rotation);
   if (angle == 0 && flip == 0) {
+    // Within a pixel of the picture's own size: draw it at that size on whole pixels. The
+    // software renderer then copies instead of scaling (two to three times faster), and
+    // sizes that came out of transforms (46.08 px) would otherwise always scale.
+    if (!placeholder && std::fabs(dst.w - static_cast<float>(src.w)) < 1 &&
+        std::fabs(dst.h - static_cast<float>(src.h)) < 1) {
+      dst.x = std::round(dst.x + (dst.w - static_cast<float>(src.w)) / 2);
+      dst.y = std::round(dst.y + (dst.h - static_cast<float>(src.h)) / 2);
+      dst.w = static_cast<float>(src.w);
+      dst.h = static_cast<float>(src.h);
+    }
     SDL_RenderCopyF(m.renderer, tex.texture, &src, &dst);
   } else {
     SDL_RenderCopyExF(m.renderer, tex.texture, &src, &dst, angle, &centre,
