@@ -578,3 +578,35 @@ TEST(RenderSystemTest, ScreenshotsSaveTheFrameOrSayWhyNot) {
 
 }  // namespace
 }  // namespace wl
+
+namespace wl {
+namespace {
+
+// Runs where a display exists (a desktop, or under xvfb-run); skipped on headless machines.
+TEST(RenderSystemWindowTest, DrawsIntoAWindowOrSaysWhyNot) {
+  EngineConfig config = Config(VideoMode::Window, 320, 180);
+  Engine engine(config);
+  RenderSystem& render = *engine.GetSystem<RenderSystem>();
+  if (!render.deviceError().empty()) {
+    EXPECT_EQ(render.device().backend(), RenderBackend::Null) << "falls back to drawing nothing";
+    GTEST_SKIP() << render.deviceError();
+  }
+  EXPECT_EQ(render.device().backend(), RenderBackend::Window);
+  EXPECT_EQ(Screen::width(), 320);
+  render.device().images().AddRgba("test:red", RgbaImage(8, 8, kRed));
+  GameObject* cam = engine.world().CreateObject("Main Camera");
+  cam->AddComponent<Camera>()->backgroundColor = kBackground;
+  GameObject* go = engine.world().CreateObject("Red");
+  auto* s = go->AddComponent<SpriteRenderer>();
+  s->sprite = Sprite::FromPath("test:red");
+  s->size = {1, 1};
+  engine.Frame(1.0f / 60);
+  RgbaImage px;
+  std::string error;
+  ASSERT_TRUE(render.device().ReadPixels(px, &error)) << error;
+  EXPECT_TRUE(test::ColorNear(px.At(160, 90), kRed));
+  EXPECT_TRUE(test::ColorNear(px.At(5, 5), kBackground));
+}
+
+}  // namespace
+}  // namespace wl
