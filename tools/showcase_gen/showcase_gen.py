@@ -648,12 +648,19 @@ def interface():
 
 
 def dump(doc):
+    """JSON with short arrays and flat objects on one line, readable in a diff."""
     text = json.dumps(doc, indent=2, ensure_ascii=False)
+    scalar = r'(?:"[^"\n]*"|[-\d.e]+|null|true|false|\[[^\[\]\n]*\])'
     prev = None
     while prev != text:
         prev = text
-        text = re.sub(r'\[\s*\n\s*([-\d.e, \n"#A-Za-z]+?)\s*\n\s*\]',
+        text = re.sub(r'\[\s*\n\s*([-\d.e, \n]+?)\s*\n\s*\]',
                       lambda m: '[' + re.sub(r'\s*\n\s*', ' ', m.group(1)) + ']', text)
+        text = re.sub(r'\[\s*\n\s*((?:\[[^\[\]\n]*\],?\s*\n\s*)*\[[^\[\]\n]*\])\s*\n\s*\]',
+                      lambda m: '[' + re.sub(r',\s*\n\s*', ', ', m.group(1)) + ']', text)
+        text = re.sub(r'\{\s*\n\s*((?:"[^"\n]*": ' + scalar + r',?\s*\n\s*)*"[^"\n]*": ' + scalar +
+                      r')\s*\n\s*\}',
+                      lambda m: '{' + re.sub(r',\s*\n\s*', ', ', m.group(1)) + '}', text)
     return text + "\n"
 
 

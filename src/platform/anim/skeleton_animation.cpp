@@ -37,7 +37,8 @@ SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& o)
       initialAnimation(o.initialAnimation),
       loop(o.loop),
       timeScale(o.timeScale),
-      color(o.color) {}
+      color(o.color),
+      flipX(o.flipX) {}
 
 SkeletonAnimation::~SkeletonAnimation() = default;
 
@@ -77,6 +78,7 @@ void SkeletonAnimation::Update() {
   if (skeletonData != loadedData_) Load();
   if (!instance_) return;
   instance_->SetTint(color);
+  instance_->SetFlipX(flipX);
   instance_->SetSpeed(timeScale);
   instance_->Update(Time::deltaTime());
 }

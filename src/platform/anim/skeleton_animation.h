@@ -24,6 +24,8 @@ class SkeletonAnimation : public Renderer {
   bool loop = true;
   float timeScale = 1;
   Color color = Color::White();
+  /// Mirrors the figure about its origin (the art faces right; flipped, it faces left).
+  bool flipX = false;
 
   SkeletonAnimation();
   SkeletonAnimation(const SkeletonAnimation& other);
@@ -51,6 +53,7 @@ class SkeletonAnimation : public Renderer {
         .Field("loop", &SkeletonAnimation::loop)
         .Field("timeScale", &SkeletonAnimation::timeScale)
         .Field("color", &SkeletonAnimation::color)
+        .Field("flipX", &SkeletonAnimation::flipX)
         .State("animation", &SkeletonAnimation::animationName_);
   }
 

@@ -394,8 +394,12 @@ bool RenderSystem::DrawParticles(ParticleSystem& ps) {
     float w = ps.SizeOf(p);
     if (vector) {
       // Vector art is rasterised per drawn size: particles share a few sizes instead of
-      // each making its own picture every frame.
-      w = static_cast<float>(ImageLibrary::SizeBucket(w * ppu)) / ppu;
+      // each making its own picture every frame (whole pixels below the smallest step).
+      float px = w * ppu;
+      px = px > static_cast<float>(ImageLibrary::SizeBucket(0))
+               ? static_cast<float>(ImageLibrary::SizeBucket(px))
+               : std::max(1.0f, std::round(px));
+      w = px / ppu;
     }
     if (!(w > 0)) continue;
     Vector2 at = toWorld.TransformPoint(p.position);

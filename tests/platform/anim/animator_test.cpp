@@ -8,6 +8,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/image.h"
 
 namespace wl {
 namespace {
@@ -108,6 +109,18 @@ TEST(AnimatorTest, KeysAreInterpolatedBetweenTimes) {
   f.Step(2);  // 0.3 s
   EXPECT_NEAR(f.lid->transform()->localRotation(), 54, 1e-3);
   EXPECT_NEAR(f.lid->transform()->localPosition().x, 6, 1e-4);
+}
+
+TEST(AnimatorTest, FillAmountKeysDriveAnImage) {
+  AnimatorFixture f(R"({
+    "defaultState": "Drain",
+    "clips": [{"name": "Drain", "length": 2, "loop": true, "tracks": [
+      {"path": "Lid", "property": "fillAmount", "keys": [[0, 1], [2, 0]]}]}],
+    "transitions": []
+  })");
+  auto* bar = f.lid->AddComponent<Image>();
+  f.Step(5);
+  EXPECT_NEAR(bar->fillAmount, 0.75f, 1e-4);
 }
 
 TEST(AnimatorTest, ActiveAndSpriteKeysAreSteppedNotBlended) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/anim/skeleton_animation.h"
+#include "platform/anim/skeleton_instance.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
@@ -297,6 +298,12 @@ TEST(RenderSystemTest, DrawsTheSkeletonsImagesAndTheParticles) {
   f.Frame();
   const RenderStats& device = f.render.device().lastFrameStats();
   EXPECT_EQ(f.render.stats().drawnRenderers, 2);
+  ASSERT_NE(skeleton->instance(), nullptr) << "the file set after it woke was loaded";
+  EXPECT_EQ(skeleton->AnimationName(), "move");
+  EXPECT_FALSE(skeleton->instance()->flipX());
+  skeleton->flipX = true;
+  f.Frame();
+  EXPECT_TRUE(skeleton->instance()->flipX());
   EXPECT_EQ(f.render.stats().particles, ps->particleCount());
   EXPECT_GT(ps->particleCount(), 0);
   EXPECT_GT(device.sprites - ps->particleCount(), 6) << "the orc's parts";
