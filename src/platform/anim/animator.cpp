@@ -64,7 +64,7 @@ void FieldCodec<AnimatorKey>::Read(const Json& j, AnimatorKey& out, LoadContext&
       if (it.key() == "time") FieldCodec<float>::Read(it.value(), out.time, ctx);
       else if (it.key() == "value") FieldCodec<float>::Read(it.value(), out.value, ctx);
       else if (it.key() == "sprite") FieldCodec<Sprite>::Read(it.value(), out.sprite, ctx);
-      else ctx.Error("unknown key field \"" + it.key() + "\"");
+      else ctx.Error("unknown field \"" + it.key() + "\" in a key");
       ctx.Pop();
     }
     return;

@@ -31,13 +31,20 @@
 #include "render_test_support.h"
 
 // Counts allocations while a test asks, to hold the draw path to "nothing after warm-up".
-// The replacements pair malloc with free themselves, which GCC cannot see through.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+// The replacements pair malloc with free themselves, which GCC cannot see through. Under
+// the address sanitizer, which brings its own, nothing is counted and the test is skipped.
+#if defined(__SANITIZE_ADDRESS__)
+#define WL_COUNT_ALLOCATIONS 0
+#else
+#define WL_COUNT_ALLOCATIONS 1
+#endif
 namespace {
 std::atomic<bool> g_countAllocations{false};
 std::atomic<long> g_allocations{0};
 }  // namespace
 
+#if WL_COUNT_ALLOCATIONS
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
   if (g_countAllocations.load(std::memory_order_relaxed)) ++g_allocations;
   if (void* p = std::malloc(size ? size : 1)) return p;
@@ -48,6 +55,7 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#endif
 
 namespace wl {
 namespace {
@@ -545,6 +553,7 @@ void BuildBusyScene(UiFixture& f) {
 }
 
 TEST(RenderSystemTest, AWarmFrameAllocatesNothingAndUploadsNoTexture) {
+  if (!WL_COUNT_ALLOCATIONS) GTEST_SKIP() << "allocations are not counted under the sanitizer";
   UiFixture f;
   BuildBusyScene(f);
   for (int i = 0; i < 3; ++i) f.Frame();
