@@ -102,6 +102,14 @@ class ComponentCalls {
   static void TriggerExit(Component* c, Collider2D* o) { c->OnTriggerExit2D(o); }
   static void BecameVisible(Component* c) { c->OnBecameVisible(); }
   static void BecameInvisible(Component* c) { c->OnBecameInvisible(); }
+  /// Whether `c` may get engine callbacks now: it has started, had OnEnable without a
+  /// matching OnDisable, and is enabled on an active object that is not being destroyed
+  /// (the last two also cover the moments while a deactivation or destruction is still
+  /// running its OnDisable calls). Modules check this before each call, since an earlier
+  /// callback may have disabled or destroyed it.
+  static bool Receives(const Component* c) {
+    return c->running_ && c->started_ && c->isActiveAndEnabled();
+  }
 };
 
 }  // namespace wl

@@ -1,6 +1,7 @@
 #include "platform/core/content_loader.h"
 
 #include "platform/core/game_object.h"
+#include "platform/core/layer_mask.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "platform/core/type_registry.h"
@@ -147,7 +148,14 @@ std::unique_ptr<GameObject> ContentLoader::Build::Object(const json& j) {
   readText("tag", go->tag);
   if (j.contains("layer")) {
     ctx.Push("layer");
-    FieldCodec<int>::Read(j["layer"], go->layer, ctx);
+    const json& lj = j["layer"];
+    if (lj.is_string()) {
+      int layer = LayerMask::NameToLayer(lj.get<std::string>());
+      if (layer < 0) ctx.Error("unknown layer \"" + lj.get<std::string>() + "\"");
+      else go->layer = layer;
+    } else {
+      FieldCodec<int>::Read(lj, go->layer, ctx);
+    }
     ctx.Pop();
   }
   if (j.contains("active")) {

@@ -6,6 +6,7 @@ set(FOLDER_SOURCES
   engine_system.cpp
   field_codec.cpp
   game_object.cpp
+  layer_mask.cpp
   log.cpp
   math.cpp
   object.cpp

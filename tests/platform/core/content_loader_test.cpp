@@ -74,6 +74,7 @@ TEST(ContentLoader, SceneReferencesTemplatesAndCopiesResolve) {
   auto* p = spawner->GetComponent<Probe>();
   ASSERT_TRUE(p->prefab);
   EXPECT_EQ(p->prefab->name, "Grunt");
+  EXPECT_EQ(p->prefab->layer, 1) << "layers may be named";
   EXPECT_EQ(p->prefab->world(), nullptr) << "a template is not in the world";
   EXPECT_EQ(p->target->gameObject()->name, "Goal");
   ASSERT_TRUE(p->goal) << "inactive objects are still referenced";
@@ -117,6 +118,7 @@ TEST(ContentLoader, ErrorsNameTheFileAndPathAndKeepDefaults) {
   Log::SetEcho(true);
   const char* expected[] = {
       "/objects/0/colour: unknown object key \"colour\"",
+      "/objects/0/layer: unknown layer \"Nope\"",
       "/objects/0/components/0: unknown component type \"NoSuchType\"",
       "/objects/0/components/1/hitpoints: expected a whole number",
       "/objects/0/components/1/nothing: unknown field \"nothing\" of Probe",

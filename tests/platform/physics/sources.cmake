@@ -1,0 +1,6 @@
+set(FOLDER_SOURCES
+  collider_2d_test.cpp
+  layer_mask_test.cpp
+  physics_2d_test.cpp
+  physics_world_test.cpp
+)
