@@ -10,6 +10,7 @@
 #include "platform/core/game_object.h"
 #include "platform/input/input_system.h"
 #include "platform/render/camera.h"
+#include "platform/render/render_system.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/script/scene_dump.h"
 #include "platform/storage/player_prefs.h"
@@ -233,6 +234,14 @@ void ScriptDriver::AddBuiltins() {
     if (a.size() != 1) return "usage: dump FILE";
     std::string error;
     if (!WriteFile(a[0], SceneDump::Build(engine_.world()).dump(1) + "\n", error)) return error;
+    return "";
+  });
+  Add("screenshot", [](const Args& a) -> std::string {
+    if (a.size() != 1) return "usage: screenshot FILE";
+    RenderSystem* render = RenderSystem::Current();
+    if (!render) return "no render system";
+    std::string error;
+    if (!render->Screenshot(a[0], &error)) return error;
     return "";
   });
   Add("log", [this](const Args& a) -> std::string {
