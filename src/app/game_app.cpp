@@ -66,6 +66,10 @@ int RunGame(const AppOptions& options, const char* argv0) {
   }
 
   Engine engine(config);
+  if (options.headless) {
+    // Pictures are taken now and then: only those frames are drawn.
+    if (RenderSystem* render = engine.GetSystem<RenderSystem>()) render->SetDrawEveryFrame(false);
+  }
   if (!engine.world().LoadSceneNow(options.scene, LoadSceneMode::Single)) {
     std::cerr << "wardline: the start scene \"" << options.scene << "\" is missing\n";
     return 2;

@@ -196,11 +196,14 @@ void RenderSystem::ReleaseDeadTextures() {
 }
 
 bool RenderSystem::Screenshot(const std::string& file, std::string* error) {
-  if (device_->lastFrameStats().frame == 0 && !device_->inFrame()) Render();
+  if (!drawEveryFrame_ || (device_->lastFrameStats().frame == 0 && !device_->inFrame()))
+    RenderFrame(true);
   return device_->SaveScreenshot(file, error);
 }
 
-void RenderSystem::Render() {
+void RenderSystem::Render() { RenderFrame(drawEveryFrame_); }
+
+void RenderSystem::RenderFrame(bool draw) {
   ++frame_;
   RenderSystemStats keep = stats_;
   stats_ = {};
@@ -219,6 +222,14 @@ void RenderSystem::Render() {
                     viewport.height / 2 + at.y * ppu};
   view_.bounds = cv.WorldBounds();
 
+  if (!draw) {
+    // Visibility still follows the camera; nothing reaches the device.
+    dryRun_ = true;
+    DrawWorld(camera);
+    dryRun_ = false;
+    ReportVisibility();
+    return;
+  }
   device_->BeginFrame(camera ? camera->backgroundColor : Color::Black());
   DrawWorld(camera);
   DrawCanvases();
@@ -307,6 +318,7 @@ void RenderSystem::ReportVisibility() {
 
 void RenderSystem::DrawQuad(ImageId image, const Affine2& quad, Color color, float fillAmount,
                             FillOrigin fillOrigin) {
+  if (dryRun_) return;
   QuadPlacement q = DecomposeQuad({quad.a, quad.b, quad.c, quad.d, 0, 0});
   SpriteDraw d;
   d.image = image;
@@ -389,6 +401,7 @@ bool RenderSystem::DrawParticles(ParticleSystem& ps) {
     Expand(box, any, {at.x + s, at.y + s});
   }
   if (!any || !Overlaps(box, view_.bounds)) return false;
+  if (dryRun_) return true;
 
   for (const ParticleSystem::Particle& p : particles) {
     float w = ps.SizeOf(p);

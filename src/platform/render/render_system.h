@@ -74,6 +74,10 @@ class RenderSystem : public EngineSystem {
   /// Saves the last drawn frame as a PNG file (drawing one first if none was drawn yet).
   /// False with `error` on the null device or when the file cannot be written.
   bool Screenshot(const std::string& file, std::string* error = nullptr);
+  /// With false, frames only follow visibility and draw nothing; a screenshot draws the
+  /// frame it saves. Headless runs that take a few pictures save a full draw per frame.
+  void SetDrawEveryFrame(bool every) { drawEveryFrame_ = every; }
+  bool drawEveryFrame() const { return drawEveryFrame_; }
 
   /// The id of an image in this device's library, cached: a path is looked up once.
   ImageId ImageOf(const Sprite& sprite);
@@ -91,6 +95,7 @@ class RenderSystem : public EngineSystem {
   const RenderSystemStats& stats() const { return stats_; }
 
  private:
+  void RenderFrame(bool draw);
   enum class Kind : uint8_t { Sprite, Skeleton, Particles };
   struct WorldItem {
     Renderer* renderer;
@@ -132,6 +137,8 @@ class RenderSystem : public EngineSystem {
   RenderSystemStats stats_;
   View view_;
   uint64_t frame_ = 0;
+  bool drawEveryFrame_ = true;
+  bool dryRun_ = false;
   ImageId white_, dot_;
 
   std::unordered_map<const std::string*, ImageId> spriteImages_;  // interned Sprite paths

@@ -12,6 +12,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_layout.h"
 #include "platform/script/scene_dump.h"
 #include "platform/storage/player_prefs.h"
 
@@ -178,6 +179,9 @@ void ScriptDriver::AddBuiltins() {
     if (!input) return "no input system";
     Vector2 screen;
     if (a.size() == 2 && a[0] == "ui") {
+      // Rectangles follow the camera and the screen: aim at where they are now, even
+      // before the first frame of a scene has laid them out.
+      if (UiLayout* layout = UiLayout::Get()) layout->LayoutAll();
       GameObject* go = FindUiObject(a[1]);
       if (!go) return "no interface object \"" + a[1] + "\"";
       if (!go->activeInHierarchy()) return "interface object \"" + a[1] + "\" is not active";
