@@ -1,3 +1,6 @@
 set(FOLDER_SOURCES
+  camera_control_test.cpp
+  camera_drag_test.cpp
   price_test.cpp
+  show_info_test.cpp
 )
