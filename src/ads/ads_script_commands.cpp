@@ -1,6 +1,7 @@
 // Script commands for the ad units (end-to-end tests and bug reports):
-//   ad show interstitial|rewarded   show the live unit's ad; its callbacks write log lines
-//                                   "Ads script: ..." (closed, not ready, reward, failed)
+//   ad show interstitial|rewarded   show the live unit's ad; the show and its callbacks write
+//                                   numbered log lines, "Ads script: interstitial 2 shown",
+//                                   "... 2 closed", "rewarded 1 reward earned", …
 //   ad fail N                       the house network's next N loads fail (network error)
 
 #include <string>
@@ -19,22 +20,25 @@ namespace {
 using Args = ScriptDriver::Args;
 
 std::string Show(ScriptDriver& driver, const std::string& kind) {
+  // Numbered per run, so a script can tell its second show's close from the first's.
+  static int interstitials = 0, rewardeds = 0;
   bool shown = false;
+  std::string tag;
+  auto note = [](std::string line) { return [line] { Log::Info(line); }; };
   if (kind == "interstitial") {
     Ad_Popup* unit = FindObjectOfType<Ad_Popup>();
     if (!unit) return "no Ad_Popup in the loaded scenes";
-    shown = unit->ShowAd([] { Log::Info("Ads script: interstitial closed"); },
-                         [] { Log::Info("Ads script: no interstitial ready"); });
+    tag = "Ads script: interstitial " + std::to_string(++interstitials);
+    shown = unit->ShowAd(note(tag + " closed"), note(tag + " not ready"));
   } else if (kind == "rewarded") {
     Ad_Rewand* unit = FindObjectOfType<Ad_Rewand>();
     if (!unit) return "no Ad_Rewand in the loaded scenes";
-    shown = unit->ShowAd([] { Log::Info("Ads script: reward earned"); },
-                         [] { Log::Info("Ads script: rewarded ad failed"); },
-                         [] { Log::Info("Ads script: rewarded ad closed"); });
+    tag = "Ads script: rewarded " + std::to_string(++rewardeds);
+    shown = unit->ShowAd(note(tag + " reward earned"), note(tag + " failed"), note(tag + " closed"));
   } else {
     return "usage: ad show interstitial|rewarded";
   }
-  Log::Info("Ads script: " + kind + (shown ? " shown" : " not shown"));
+  Log::Info(tag + (shown ? " shown" : " not shown"));
   driver.engine().Frame(1.0f / 60);
   return "";
 }
