@@ -98,6 +98,7 @@ void LevelManager::SaveWave(GameObject*, const Text&, const Text&) {
 void LevelManager::Captured(GameObject*, const Text&, const Text&) {
   if (beforeLooseCounter <= 0) return;
   --beforeLooseCounter;
+  Log::Info("LevelManager: a life lost, " + std::to_string(beforeLooseCounter) + " left");
   if (uiManager) uiManager->SetDefeatAttempts(beforeLooseCounter);
   if (beforeLooseCounter > 0) return;
 

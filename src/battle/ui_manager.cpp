@@ -18,6 +18,7 @@
 #include "progress/common.h"
 #include "progress/data_manager.h"
 #include "towers/price.h"
+#include "uikit/words.h"
 
 
 namespace wl {
@@ -325,8 +326,8 @@ void UiManager::UnitKilled(GameObject* sender, const Text&, const Text&) {
     ++p.level_player;
     // Shown as a white toast once the toast kit is in the battle.
     Log::Info(p.level_player <= Common::MAX_LEVEL_BONUSED
-                  ? "Level Up! Bonus: 1 gold added when start battle"
-                  : "Level Up!");
+                  ? Words::Text("LevelUpBonus", "Level Up! Bonus: 1 gold added when start battle")
+                  : Words::Text("LevelUp", "Level Up!"));
   }
   data->SaveGameProgress();
 }
@@ -345,14 +346,16 @@ void UiManager::SaveWave(GameObject*, const Text&, const Text&) {
 }
 
 Routine UiManager::ShowSaveNotice() {
-  static constexpr std::string_view kText = "Save";
+  const std::string kText = Words::Text("SaveNotice", "Save");
   save->gameObject()->SetActive(true);
   save->SetText("");
   // Typed in over 1.5 s, then hidden 4 s after it appeared (game time).
-  const float step = 1.5f / kText.size();
+  const float step = 1.5f / static_cast<float>(std::max<size_t>(1, kText.size()));
   for (size_t i = 1; i <= kText.size(); ++i) {
     co_await WaitSeconds(step);
-    if (save) save->SetText(std::string(kText.substr(0, i)));
+    // Whole UTF-8 characters only: a continuation byte waits for the rest of its letter.
+    if (i < kText.size() && (static_cast<unsigned char>(kText[i]) & 0xC0) == 0x80) continue;
+    if (save) save->SetText(kText.substr(0, i));
   }
   co_await WaitSeconds(4.0f - 1.5f);
   if (save) save->gameObject()->SetActive(false);

@@ -7,6 +7,7 @@
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/saves.h"
 #include "progress/common.h"
+#include "uikit/words.h"
 
 namespace wl {
 
@@ -16,6 +17,11 @@ std::string WavesTimer::SecondsText(float seconds, float upTo) {
   if (seconds < 1 || seconds > upTo) return "";
   // std::nearbyint rounds half to even in the default rounding mode: 2.5 shows "2".
   return std::to_string(static_cast<int>(std::nearbyint(seconds)));
+}
+
+std::string WavesTimer::WaveOfTotal(int wave) const {
+  return Words::Format("WaveOfTotal", "{0} of {1}",
+                       {std::to_string(wave), std::to_string(getMaxWave())});
 }
 
 void WavesTimer::Awake() {
@@ -50,7 +56,8 @@ void WavesTimer::Start() {
   counter = 0;
   finished = false;
   LoadCountdown(0);
-  SetText(InfoWaveText, endless() ? "Endless" : "coming nearly");
+  SetText(InfoWaveText, endless() ? Words::Text("Endless", "Endless")
+                                  : Words::Text("WaveComingNearly", "coming nearly"));
   // A resumed campaign starts again with the wave that was starting when it was saved,
   // after the first countdown.
   if (!endless() && Saves::FileExists(fileNameSaveWave))
@@ -93,8 +100,7 @@ void WavesTimer::StartNextWave() {
   ++currentWave;
   int total = getMaxWave();
   bool last = currentWave == total;
-  SetText(InfoWaveText, last ? "Final Wave"
-                             : std::to_string(currentWave) + " of " + std::to_string(total));
+  SetText(InfoWaveText, last ? Words::Text("FinalWave", "Final Wave") : WaveOfTotal(currentWave));
   if (highlightedFX) StartRoutine(Highlight());
   if (last && finalWaveWarning) finalWaveWarning->SetActive(true);
   if (currentWave >= total) {
@@ -150,8 +156,7 @@ void WavesTimer::reload(int wave) {
   StopAllRoutines();
   for (const char* tag : {"Enemy", "FlyingEnemy"})
     for (GameObject* go : GameObject::FindGameObjectsWithTag(tag)) Destroy(go);
-  SetText(InfoWaveText, endless() ? "Endless"
-                                  : std::to_string(wave + 1) + " of " + std::to_string(getMaxWave()));
+  SetText(InfoWaveText, endless() ? Words::Text("Endless", "Endless") : WaveOfTotal(wave + 1));
   counter = 0;
   currentWave = wave + 1;
   LoadCountdown(currentWave);

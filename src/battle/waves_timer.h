@@ -95,6 +95,8 @@ class WavesTimer : public Component {
 
  private:
   bool endless() const { return EndlessMode == 1; }
+  /// "3 of 12".
+  std::string WaveOfTotal(int wave) const;
   void LoadCountdown(int index);
   void StartNextWave();
   void ShowCountdown(float labelUpTo);

@@ -1,0 +1,199 @@
+"""Map1 "Meadow": draws the terrain and the road from the map's own data and scatters the
+decorations around them.
+
+Reads the pathway templates (content/templates/maps/Map1/Path*.json: waypoints are the
+children named W0, W1, ...) and the places of content/scenes/Map1.json (objects named
+Place*, the capture point, the gem collector marker), so the road always lies under the
+path the enemies walk and nothing covers a path or a building place. Writes:
+  content/art/maps/meadow/ground.svg   grass, patches, flowers, stones, the pond
+  content/art/maps/meadow/road.svg     the dirt road under every ground pathway
+  content/templates/maps/Map1/Decor.json  trees, bushes and rocks, sorted by height
+Run `python3 tools/flow_art/map1.py` after moving a waypoint or a building place.
+"""
+import glob, json, math, os, random
+
+from svg import CONTENT, OUTLINE, doc, dist_to_polyline, n, pts, write, write_json
+
+W, H = 20.0, 11.25
+VIEW = (-W / 2, -H / 2, W, H)
+SEED = 1207
+
+
+def load_paths():
+    """Ground and flying pathways: lists of (x, y) waypoints from the path templates."""
+    ground, flying = [], []
+    for path in sorted(glob.glob(os.path.join(CONTENT, "templates/maps/Map1/*Path*.json"))):
+        with open(path) as f:
+            root = json.load(f)
+        base = root.get("position", [0, 0])
+        points = [(base[0] + c["position"][0], base[1] + c["position"][1])
+                  for c in root.get("children", []) if c.get("name", "").startswith("W")]
+        fly = any(comp.get("isFlyWay") for c in root.get("children", [])
+                  for comp in c.get("components", []) if comp.get("type") == "SpawnPoint")
+        (flying if fly else ground).append(points)
+    return ground, flying
+
+
+def load_places():
+    with open(os.path.join(CONTENT, "scenes/Map1.json")) as f:
+        scene = json.load(f)
+    places, keep_clear = [], []
+    for o in scene["objects"]:
+        name = o.get("name", "")
+        pos = tuple(o.get("position", [0, 0])[:2])
+        if name.startswith("Place"):
+            places.append(pos)
+        elif name in ("CapturePoint", "GemCollectPos"):
+            keep_clear.append(pos)
+    return places, keep_clear
+
+
+def flip(body):
+    """World coordinates (y up) inside an SVG (y down)."""
+    return f'<g transform="scale(1,-1)">\n{body}</g>\n'
+
+
+def blob(cx, cy, r, rng, k=9, wobble=0.18):
+    """A closed, slightly irregular round shape."""
+    ps = []
+    for i in range(k):
+        a = 2 * math.pi * i / k
+        rr = r * (1 + rng.uniform(-wobble, wobble))
+        ps.append((cx + rr * math.cos(a), cy + rr * 0.7 * math.sin(a)))
+    d = f"M{n(ps[0][0])},{n(ps[0][1])} "
+    for i in range(k):
+        p1 = ps[(i + 1) % k]
+        mid = ((ps[i][0] + p1[0]) / 2, (ps[i][1] + p1[1]) / 2)
+        d += f"Q{n(ps[i][0])},{n(ps[i][1])} {n(mid[0])},{n(mid[1])} "
+    return d + "Z"
+
+
+def clear_of(p, roads, places, keep, road_gap, place_gap):
+    if any(dist_to_polyline(p, r) < road_gap for r in roads):
+        return False
+    if any(math.hypot(p[0] - q[0], p[1] - q[1]) < place_gap for q in places):
+        return False
+    return all(math.hypot(p[0] - q[0], p[1] - q[1]) >= place_gap + 0.4 for q in keep)
+
+
+def ground_svg(roads, places, keep, rng):
+    body = ['<defs><linearGradient id="sky" x1="0" y1="1" x2="0.3" y2="0">'
+            '<stop offset="0" stop-color="#7CC24A"/><stop offset="1" stop-color="#5C9E36"/>'
+            '</linearGradient></defs>',
+            f'<rect x="{-W / 2}" y="{-H / 2}" width="{W}" height="{H}" fill="url(#sky)"/>']
+    # Light and dark patches of grass break the flat green.
+    for _ in range(26):
+        x, y = rng.uniform(-10, 10), rng.uniform(-5.6, 5.6)
+        light = rng.random() < 0.55
+        body.append(f'<path d="{blob(x, y, rng.uniform(0.8, 2.0), rng)}" '
+                    f'fill="{"#8CCF57" if light else "#4F8F2F"}" opacity="{0.35 if light else 0.28}"/>')
+    # The pond, in the open corner below the first straight.
+    px, py = -8.3, -3.6
+    body.append(f'<path d="{blob(px, py, 1.55, random.Random(4), 12, 0.12)}" fill="#3E7FB8" '
+                f'stroke="{OUTLINE}" stroke-width="0.09"/>')
+    body.append(f'<path d="{blob(px - 0.25, py + 0.15, 1.15, random.Random(5), 10, 0.1)}" fill="#5AA6DF"/>')
+    body.append(f'<ellipse cx="{px - 0.7}" cy="{py + 0.45}" rx="0.45" ry="0.12" fill="#BFE6FF" opacity="0.8"/>')
+    for dx, dy in ((1.2, 0.5), (1.35, 0.2), (-1.25, -0.35)):
+        body.append(f'<path d="M{n(px + dx)},{n(py + dy)} l-0.05,0.35 M{n(px + dx + 0.08)},{n(py + dy)} '
+                    f'l0.04,0.42 M{n(px + dx + 0.15)},{n(py + dy)} l0.1,0.3" stroke="#3B6E22" '
+                    f'stroke-width="0.05" stroke-linecap="round"/>')
+    keep = keep + [(px, py)]
+    # Grass tufts, flowers and pebbles, never on the road or a place.
+    for _ in range(240):
+        p = (rng.uniform(-10, 10), rng.uniform(-5.6, 5.6))
+        if not clear_of(p, roads, places, keep, 0.75, 0.8):
+            continue
+        x, y = p
+        kind = rng.random()
+        if kind < 0.55:
+            body.append(f'<path d="M{n(x - 0.08)},{n(y)} l-0.04,0.16 M{n(x)},{n(y)} l0,0.2 '
+                        f'M{n(x + 0.08)},{n(y)} l0.05,0.15" stroke="#3F7A26" stroke-width="0.035" '
+                        f'stroke-linecap="round" fill="none"/>')
+        elif kind < 0.85:
+            petal = rng.choice(["#FFFFFF", "#FFE066", "#FF9EC4", "#C9A7FF"])
+            for dx, dy in ((0, 0), (0.14, 0.05), (0.06, -0.1)):
+                body.append(f'<circle cx="{n(x + dx)}" cy="{n(y + dy)}" r="0.045" fill="{petal}" '
+                            f'stroke="{OUTLINE}" stroke-width="0.012"/>')
+        else:
+            body.append(f'<ellipse cx="{n(x)}" cy="{n(y)}" rx="0.12" ry="0.08" fill="#9AA39A" '
+                        f'stroke="{OUTLINE}" stroke-width="0.02"/>')
+    return doc(W * 100, H * 100, VIEW, flip("\n".join(body) + "\n"))
+
+
+def road_svg(roads, rng):
+    body = []
+    for road in roads:
+        d = "M" + " L".join(f"{n(x)},{n(y)}" for x, y in road)
+        common = 'fill="none" stroke-linejoin="round" stroke-linecap="round"'
+        body.append(f'<path d="{d}" stroke="{OUTLINE}" stroke-width="1.32" {common} opacity="0.85"/>')
+        body.append(f'<path d="{d}" stroke="#B48A52" stroke-width="1.18" {common}/>')
+        body.append(f'<path d="{d}" stroke="#D2AE72" stroke-width="0.9" {common}/>')
+        body.append(f'<path d="{d}" stroke="#E2C48C" stroke-width="0.36" {common} opacity="0.55"/>')
+        # Pebbles and wheel ruts along the way.
+        for i in range(len(road) - 1):
+            (ax, ay), (bx, by) = road[i], road[i + 1]
+            length = math.hypot(bx - ax, by - ay)
+            for _ in range(int(length * 2.2)):
+                t = rng.random()
+                nx, ny = -(by - ay) / length, (bx - ax) / length
+                off = rng.uniform(-0.36, 0.36)
+                x, y = ax + (bx - ax) * t + nx * off, ay + (by - ay) * t + ny * off
+                body.append(f'<ellipse cx="{n(x)}" cy="{n(y)}" rx="0.06" ry="0.04" fill="#9C7546"/>')
+    return doc(W * 100, H * 100, VIEW, flip("\n".join(body) + "\n"))
+
+
+def decorations(roads, flying, places, keep, rng):
+    """Trees and bushes round the edges and in the open, away from paths and places."""
+    chosen = []
+    kinds = [("tree_round", 0.5), ("tree_pine", 0.25), ("bush", 0.15), ("rock", 0.1)]
+    attempts = 0
+    while len(chosen) < 34 and attempts < 5000:
+        attempts += 1
+        edge = rng.random() < 0.6
+        if edge:
+            x = rng.uniform(-10.2, 10.2)
+            y = rng.choice([rng.uniform(4.3, 5.9), rng.uniform(-5.9, -4.9)])
+        else:
+            x, y = rng.uniform(-9.5, 9.5), rng.uniform(-4.8, 4.6)
+        p = (x, y)
+        if not clear_of(p, roads, places, keep, 1.25, 1.25):
+            continue
+        # Flyers pass over the trees, but keep their line readable.
+        if any(dist_to_polyline(p, f) < 0.6 for f in flying):
+            continue
+        if any(math.hypot(x - q[0], y - q[1]) < 0.9 for q, _ in chosen):
+            continue
+        r = rng.random()
+        for kind, w in kinds:
+            r -= w
+            if r <= 0:
+                break
+        chosen.append((p, kind))
+    children = []
+    for i, ((x, y), kind) in enumerate(sorted(chosen, key=lambda c: -c[0][1])):
+        scale = n(rng.uniform(0.85, 1.15))
+        children.append({
+            "name": f"{kind}_{i}", "position": [n(x), n(y)], "scale": scale,
+            "components": [{"type": "SpriteRenderer", "sprite": f"img:art/maps/meadow/{kind}",
+                            "pivot": [0.5, 0.12], "sortingLayer": "Default",
+                            "sortingOrder": -int(y * 100)}]})
+    return {"name": "Decor", "children": children}
+
+
+def main():
+    ground, flying = load_paths()
+    if not ground:
+        raise SystemExit("no ground pathway under content/templates/maps/Map1/")
+    places, keep = load_places()
+    rng = random.Random(SEED)
+    write("art/maps/meadow/ground.svg", ground_svg(ground, places, keep, rng))
+    write("art/maps/meadow/road.svg", road_svg(ground, random.Random(SEED + 1)))
+    decor = decorations(ground, flying, places, keep, random.Random(SEED + 2))
+    # One decoration a line keeps the file readable and its diffs small.
+    lines = ",\n".join("    " + json.dumps(c) for c in decor["children"])
+    write("templates/maps/Map1/Decor.json",
+          '{"name": "Decor", "children": [\n' + lines + "\n]}\n")
+
+
+if __name__ == "__main__":
+    main()
