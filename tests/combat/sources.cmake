@@ -1,6 +1,8 @@
 set(FOLDER_SOURCES
   ai_behavior_test.cpp
   ai_sensor_test.cpp
+  ai_state_attack_test.cpp
+  combat_test_kit.cpp
   damage_taker_test.cpp
   heath_bar_test.cpp
   nav_agent_test.cpp
