@@ -1,3 +1,4 @@
 set(FOLDER_SOURCES
   price_test.cpp
+  tower_test.cpp
 )
