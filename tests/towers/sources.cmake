@@ -1,4 +1,6 @@
 set(FOLDER_SOURCES
   price_test.cpp
+  tower_action_test.cpp
+  tower_save_by_wave_test.cpp
   tower_test.cpp
 )
