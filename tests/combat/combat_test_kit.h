@@ -19,7 +19,7 @@ inline constexpr float kStep = 0.02f;
 
 inline EngineConfig RealContent() {
   EngineConfig c;
-  c.contentDir = WARDLINE_SOURCE_DIR "/content";
+  c.contentDir = WARDLINE_SOURCE_DIR "/tests/fixtures";
   return c;
 }
 

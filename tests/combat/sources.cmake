@@ -2,6 +2,10 @@ set(FOLDER_SOURCES
   ai_behavior_test.cpp
   ai_sensor_test.cpp
   ai_state_attack_test.cpp
+  aoe_test.cpp
+  attack_melee_test.cpp
+  attack_ranged_test.cpp
+  bullet_test.cpp
   combat_test_kit.cpp
   damage_taker_test.cpp
   heath_bar_test.cpp
