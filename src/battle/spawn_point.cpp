@@ -16,6 +16,7 @@
 #include "platform/core/world.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/saves.h"
+#include "uikit/words.h"
 
 namespace wl {
 
@@ -211,7 +212,7 @@ void SpawnPoint::EndlessStep() {
   if (Saves::Load<int>(key, kEndlessFile, 0) < endlessWave) Saves::Save(key, endlessWave, kEndlessFile);
   endlessWave += 1;
   if (WavesTimer* timer = WavesTimer::instane.get())
-    timer->updateWaveText("Wave " + std::to_string(endlessWave), 30);
+    timer->updateWaveText(Words::Format("EndlessWave", "Wave {0}", {std::to_string(endlessWave)}), 30);
   if (endlessWave >= 40) speedRate += 3;
   time = now + 30;
   if (endlessLevel < static_cast<int>(randomEnemiesList.size())) endlessLevel += 1;

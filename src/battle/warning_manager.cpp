@@ -6,8 +6,11 @@ namespace wl {
 
 void WarningManager::OnEnable() {
   if (skullEffect)
-    if (GameObject* fx = Instantiate(skullEffect.get(), Vector3{}, 0.0f))
+    if (GameObject* fx = Instantiate(skullEffect.get(), Vector3{}, 0.0f)) {
       if (auto* particles = fx->GetComponent<ParticleSystem>()) particles->Play();
+      // One burst per warning: gone once its particles have had their time.
+      Destroy(fx, kEffectSeconds);
+    }
   AudioSource* source = sound ? sound.get() : GetComponent<AudioSource>();
   if (source) source->Play();
   Show("WARNING");

@@ -13,6 +13,9 @@ namespace wl {
 
 class WarningManager : public Component {
  public:
+  /// Game seconds the skull effect lives.
+  static constexpr float kEffectSeconds = 5;
+
   /// Template of the skull particle effect, made at the world origin; may be empty.
   Ref<GameObject> skullEffect;
   /// Played at the start; empty takes the object's first sound source.

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "battle/flow_test_kit.h"
+#include "combat/ai_behavior.h"
 #include "combat/damage_taker.h"
+#include "platform/physics/circle_collider_2d.h"
+#include "platform/render/camera.h"
 #include "platform/core/resources.h"
 #include "platform/storage/storage.h"
 #include "towers/price.h"
@@ -315,6 +318,47 @@ TEST_F(UiManagerTest, AReleaseOverTheInterfaceSendsTheActionIconUnderIt) {
   EXPECT_EQ(rec->Events(), (std::vector<std::string>{"UserClick", "UserUiClick", "UserUiClick"}));
   EXPECT_EQ(rec->SenderNames("UserClick"), std::vector<std::string>{"-"});
   EXPECT_EQ(rec->SenderNames("UserUiClick"), (std::vector<std::string>{"-", "Icon"}));
+}
+
+// A unit with a tappable body: the collider tagged "UnitInfo" sits on a child, the AI on
+// the unit itself, so a tap must climb to the unit.
+GameObject* TappableUnit(World& world, const std::string& name, Vector3 at) {
+  GameObject* unit = world.CreateObject(name);
+  unit->transform()->SetPosition(at);
+  unit->AddComponent<AiBehavior>();
+  GameObject* body = world.CreateObject(name + " body");
+  body->tag = "UnitInfo";
+  body->transform()->SetParent(unit->transform(), false);
+  body->AddComponent<CircleCollider2D>()->radius = 0.5f;
+  return unit;
+}
+
+TEST_F(UiManagerTest, ATapOnTheMapSendsTheUnitPressedAndReleasedOn) {
+  StartBattle();
+  GameObject* a = TappableUnit(world(), "Orc", {2, 1, 0});
+  TappableUnit(world(), "Wolf", {-3, 2, 0});
+  GameObject* plain = world().CreateObject("Sign");
+  plain->tag = "UnitInfo";
+  plain->transform()->SetPosition({0, -2, 0});
+  plain->AddComponent<CircleCollider2D>();
+  engine->Frame(flowtest::kFrame);
+  auto screen = [](float x, float y) {
+    Vector3 s = Camera::main()->WorldToScreenPoint({x, y, 0});
+    return Vector2{s.x, s.y};
+  };
+  auto* rec = Record({"UserClick"});
+
+  hud()->PointerPressed(screen(2.2f, 1.1f));
+  hud()->PointerReleased(screen(1.9f, 0.8f));
+  hud()->PointerPressed(screen(2, 1));  // press on one unit ...
+  hud()->PointerReleased(screen(-3, 2));  // ... release on another
+  hud()->PointerPressed(screen(0, -2));
+  hud()->PointerReleased(screen(0, -2));
+  hud()->PointerPressed(screen(6, -4));  // nothing there
+  hud()->PointerReleased(screen(6, -4));
+  EXPECT_EQ(rec->SenderNames("UserClick"), (std::vector<std::string>{"Orc", "-", "Sign", "-"}));
+  EXPECT_EQ(rec->entries[0].sender.get(), a);
+  EXPECT_FALSE(hud()->cameraIsDragged);
 }
 
 }  // namespace

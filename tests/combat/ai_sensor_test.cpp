@@ -60,11 +60,11 @@ struct SensorTest : ::testing::Test {
     AiState::AiTransaction toFight;
     toFight.trigger = AiState::Trigger::TriggerEnter;
     toFight.newState = fight;
-    watch->specificTransactions = {toFight};
+    watch->specificTransactions.push_back(toFight);
     AiState::AiTransaction back;
     back.trigger = AiState::Trigger::TriggerExit;
     back.newState = watch;
-    fight->specificTransactions = {back};
+    fight->specificTransactions.push_back(back);
   }
   GameObject* Sensor(const char* name, float radius) {
     GameObject* go = engine.world().CreateObject(name);

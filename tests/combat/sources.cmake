@@ -10,6 +10,7 @@ set(FOLDER_SOURCES
   damage_taker_test.cpp
   heath_bar_test.cpp
   nav_agent_test.cpp
+  roster_content_test.cpp
   sprite_sorting_test.cpp
   unit_test_kit.cpp
 )

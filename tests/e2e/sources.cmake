@@ -1,4 +1,7 @@
 # End-to-end scripts, run headless by tests/e2e/run_script.sh with a fresh player folder.
 # Each entry: the script file in this folder.
 set(E2E_SCRIPTS
+  map1_defeat.script
+  map1_endless.script
+  map1_victory.script
 )

@@ -27,6 +27,10 @@ struct Authored {
 const Authored kAuthored[] = {
     {"skeletons/orc_grunt.json", {"idle", "move", "attack", "die"}},
     {"skeletons/bat.json", {"idle", "move", "attack", "die"}},
+    {"skeletons/goblin.json", {"idle", "move", "attack", "die"}},
+    {"skeletons/wolf.json", {"idle", "move", "attack", "die"}},
+    {"skeletons/warlord.json", {"idle", "move", "attack", "die"}},
+    {"skeletons/harpy.json", {"idle", "move", "attack", "die"}},
 };
 
 /// Width / height of an SVG's viewBox, or 0 when the file is missing or has none.

@@ -1,0 +1,176 @@
+// The authored menu, loading scene, Map1 and battle interface: wired, complete and
+// playable as a designer meant them.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "battle/capture_point.h"
+#include "battle/flow_test_kit.h"
+#include "battle/spawn_point.h"
+#include "battle/waves_info.h"
+#include "combat/damage_taker.h"
+#include "platform/physics/circle_collider_2d.h"
+#include "platform/ui/button.h"
+#include "progress/quick_play.h"
+#include "uikit/ui_control.h"
+
+namespace wl {
+namespace {
+
+class FlowContentTest : public flowtest::FlowTest {
+ protected:
+  void SetUp() override {
+    FlowTest::SetUp();
+    engine.reset();  // the fixture engine reads the test fixtures; these read the game
+    EngineConfig config;
+    config.contentDir = WARDLINE_SOURCE_DIR "/content";
+    config.dataDir = data.string();
+    engine = std::make_unique<Engine>(config);
+  }
+  bool ImageExists(const Sprite& s) {
+    return !s.empty() && engine->resources().Exists(s.path(), ".svg");
+  }
+  void Play() {
+    OpenMenu();
+    GameObject::Find("MenuUI/PlayButton")->GetComponent<Button>()->Click();
+    Run(1.2f);
+  }
+};
+
+float DistanceToPath(Vector2 p, const std::vector<Waypoint*>& w) {
+  float best = 1e9f;
+  for (size_t i = 0; i + 1 < w.size(); ++i) {
+    Vector3 a3 = w[i]->transform()->position(), b3 = w[i + 1]->transform()->position();
+    Vector2 a{a3.x, a3.y}, b{b3.x, b3.y}, d = b - a;
+    float t = std::clamp(((p - a).x * d.x + (p - a).y * d.y) / (d.x * d.x + d.y * d.y), 0.0f, 1.0f);
+    Vector2 q = a + d * t;
+    best = std::min(best, std::hypot(p.x - q.x, p.y - q.y));
+  }
+  return best;
+}
+
+TEST_F(FlowContentTest, TheMenuListsNineMapsWithRisingEndlessLevelsThenPlaceholders) {
+  OpenMenu();
+  const std::vector<MapList::Level>* levels = dm()->getMapList();
+  ASSERT_NE(levels, nullptr);
+  ASSERT_GE(levels->size(), 10u);
+  int previous = -1;
+  for (size_t i = 0; i < levels->size(); ++i) {
+    const MapList::Level& l = (*levels)[i];
+    SCOPED_TRACE(l.name);
+    EXPECT_TRUE(ImageExists(l.image));
+    if (i < 9) {
+      EXPECT_EQ(l.scene, "Map" + std::to_string(i + 1));
+      EXPECT_NE(l.name, MapList::kComingSoon);
+      EXPECT_GT(l.requireLevel, previous) << "endless opens later on later maps";
+      previous = l.requireLevel;
+    } else {
+      EXPECT_EQ(l.name, MapList::kComingSoon);
+      EXPECT_EQ(l.scene, MapList::kComingSoon);
+    }
+  }
+  EXPECT_NE(UIControl::instane.get(), nullptr) << "the menu has its interface root";
+}
+
+TEST_F(FlowContentTest, ThePlayButtonOpensMap1InCampaignThroughTheLoadingScene) {
+  PlayerPrefs::SetInt("EndlessMode", 1);
+  OpenMenu();
+  GameObject::Find("MenuUI/PlayButton")->GetComponent<Button>()->Click();
+  engine->Frame(flowtest::kFrame);
+  EXPECT_EQ(world().activeScene()->name, "LoadingGamePlay");
+  EXPECT_EQ(PlayerPrefs::GetInt("EndlessMode", -1), 0);
+  Run(1.2f);
+  EXPECT_EQ(world().activeScene()->name, "Map1");
+  ASSERT_NE(world().FindScene("BattleUI"), nullptr);
+  EXPECT_EQ(hud()->GetGold(), 250) << "a new player's start gold is the map's";
+  EXPECT_EQ(level()->beforeLooseCounter, 20);
+  EXPECT_EQ(LabelText("UI/WaveTimer/WaveText"), "coming nearly");
+}
+
+TEST_F(FlowContentTest, TheBattleInterfaceIsWiredAndCountsEveryKind) {
+  Play();
+  UiManager* ui = hud();
+  ASSERT_NE(ui, nullptr);
+  EXPECT_TRUE(ui->goldAmount && ui->defeatAttempts && ui->save && ui->gemText && ui->gemBag);
+  EXPECT_EQ(ui->exitSceneName, "MainMenu");
+  WavesTimer* t = timer();
+  ASSERT_NE(t, nullptr);
+  EXPECT_TRUE(t->timeBar && t->InfoWaveText && t->showTime && t->highlightedFX &&
+              t->gameSpeedToggle && t->gameSpeedToggleText && t->finalWaveWarning);
+  EXPECT_EQ(UIControl::instane->gameObject(), ui->gameObject());
+
+  ASSERT_EQ(ui->listEnemyKilled.size(), 27u);
+  std::set<int> ids;
+  for (const UiManager::EnemyInfo& e : ui->listEnemyKilled) {
+    SCOPED_TRACE(e.name);
+    ids.insert(e.id);
+    EXPECT_FALSE(e.name.empty());
+    EXPECT_GE(e.level, 1);
+    EXPECT_TRUE(ImageExists(e.img));
+    EXPECT_EQ(e.couter, 0);
+  }
+  EXPECT_EQ(ids.size(), 27u);
+  EXPECT_EQ(*ids.begin(), 1);
+  EXPECT_EQ(*ids.rbegin(), 27);
+
+  // Every kind Map1 can send is in the statistics.
+  for (const auto* list : {&level()->allowedEnemies, &level()->allowedFlyEnemies})
+    for (const Ref<GameObject>& kind : *list) {
+      ASSERT_TRUE(kind);
+      const DamageTaker* health = kind->GetComponent<DamageTaker>();
+      ASSERT_NE(health, nullptr) << kind->name;
+      EXPECT_TRUE(ids.count(health->id)) << kind->name;
+    }
+}
+
+TEST_F(FlowContentTest, Map1WavesMatchItsTimetableAndTheRoadEndsAtTheKeep) {
+  Play();
+  const std::vector<float>& timeouts = FindObjectOfType<WavesInfo>()->wavesTimeouts;
+  EXPECT_GE(timeouts.size(), 10u);
+  EXPECT_LE(timeouts.size(), 15u);
+  for (float s : timeouts) EXPECT_GE(s, 15) << "time to build between waves";
+  std::vector<SpawnPoint*> spawners = FindObjectsOfType<SpawnPoint>();
+  ASSERT_FALSE(spawners.empty());
+  GameObject* keep = GameObject::Find("CapturePoint");
+  ASSERT_NE(keep, nullptr);
+  float radius = keep->GetComponent<CircleCollider2D>()->radius;
+  Vector3 k = keep->transform()->position();
+  for (SpawnPoint* s : spawners) {
+    SCOPED_TRACE(s->transform()->parent()->gameObject()->name);
+    EXPECT_EQ(s->waves.size(), timeouts.size()) << "one wave list entry per timeout";
+    ASSERT_TRUE(s->path);
+    EXPECT_LT(DistanceToPath({k.x, k.y}, s->path->Waypoints()), radius)
+        << "every path runs through the keep";
+  }
+}
+
+TEST_F(FlowContentTest, BuildingPlacesStandBesideTheRoadNotOnItNorOnEachOther) {
+  Play();
+  std::vector<GameObject*> places;
+  for (GameObject* go : world().objects())
+    if (go && go->name.rfind("Place", 0) == 0) places.push_back(go);
+  ASSERT_GE(places.size(), 6u);
+  std::vector<Waypoint*> road;
+  for (SpawnPoint* s : FindObjectsOfType<SpawnPoint>())
+    if (!s->isFlyWay) road = s->path->Waypoints();
+  ASSERT_FALSE(road.empty());
+  for (GameObject* p : places) {
+    SCOPED_TRACE(p->name);
+    Vector3 at = p->transform()->position();
+    float d = DistanceToPath({at.x, at.y}, road);
+    EXPECT_GE(d, 1.1f) << "clear of the road";
+    EXPECT_LE(d, 2.8f) << "close enough for a tower to reach it";
+    EXPECT_LT(std::abs(at.x), 9.4f);
+    EXPECT_LT(std::abs(at.y), 4.4f) << "clear of the screen edge and the HUD";
+    for (GameObject* q : places)
+      if (q != p) {
+        Vector3 o = q->transform()->position();
+        EXPECT_GE(std::hypot(at.x - o.x, at.y - o.y), 1.6f) << q->name;
+      }
+  }
+}
+
+}  // namespace
+}  // namespace wl

@@ -1,0 +1,261 @@
+// The authored enemy roster and Map1's waves: every template is complete and consistent
+// with the kill statistics, its figure has the animations it names, it dies properly, and
+// Map1's waves only use kinds its level manager can restore, in a rising curve.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "battle/spawn_point.h"
+#include "combat/ai_behavior.h"
+#include "combat/ai_state_patrol.h"
+#include "combat/animation_skeleton.h"
+#include "combat/damage_taker.h"
+#include "combat/heath_bar.h"
+#include "combat/sprite_sorting.h"
+#include "combat/unit_test_kit.h"
+#include "platform/anim/skeleton_data.h"
+#include "platform/anim/skeleton_instance.h"
+#include "platform/core/engine.h"
+#include "platform/core/layer_mask.h"
+#include "platform/core/resources.h"
+#include "platform/physics/circle_collider_2d.h"
+#include "towers/price.h"
+#include "uikit/delay_to_destroy_on_start.h"
+
+namespace wl {
+namespace {
+
+const std::string kContent = WARDLINE_SOURCE_DIR "/content";
+
+enum class Role { Swarm, Baseline, Elite, Boss };
+
+struct Kind {
+  const char* file;
+  int id;
+  bool flying;
+  Role role;
+};
+
+// Ids and roles after the roster of the game's content direction.
+const Kind kRoster[] = {
+    {"goblin", 1, false, Role::Swarm},        {"orc_grunt", 2, false, Role::Baseline},
+    {"wolf", 3, false, Role::Baseline},       {"armoured_orc", 7, false, Role::Elite},
+    {"warlord", 18, false, Role::Boss},       {"bat", 22, true, Role::Swarm},
+    {"harpy", 23, true, Role::Baseline},
+};
+
+bool BountyFits(Role role, int bounty) {
+  switch (role) {
+    case Role::Swarm: return bounty >= 1 && bounty <= 3;
+    case Role::Baseline: return bounty >= 4 && bounty <= 8;
+    case Role::Elite: return bounty >= 10 && bounty <= 30;
+    case Role::Boss: return bounty >= 100;
+  }
+  return false;
+}
+
+EngineConfig RealContent() {
+  EngineConfig c;
+  c.contentDir = kContent;
+  return c;
+}
+
+struct RosterTest : ::testing::Test {
+  Engine engine{RealContent()};
+  const GameObject* Load(const Kind& k) {
+    return Resources::LoadTemplate(std::string("templates/enemies/") + k.file);
+  }
+};
+
+TEST_F(RosterTest, EveryTemplateLoadsWhole) {
+  std::set<std::string> names;
+  for (const Kind& k : kRoster) {
+    SCOPED_TRACE(k.file);
+    const GameObject* t = Load(k);
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(names.insert(t->name).second) << "template names tell kinds apart in saves";
+    EXPECT_EQ(t->name.find("(Clone)"), std::string::npos);
+    EXPECT_EQ(t->tag, k.flying ? "FlyingEnemy" : "Enemy");
+    EXPECT_EQ(t->layer, LayerMask::NameToLayer("Enemy"));
+
+    auto* health = t->GetComponent<DamageTaker>();
+    ASSERT_NE(health, nullptr);
+    EXPECT_EQ(health->id, k.id);
+    EXPECT_GT(health->hitpoints, 0);
+    EXPECT_GE(health->endlessDelayAfterSwamp, 1);
+    ASSERT_TRUE(health->heathBar);
+    EXPECT_TRUE(health->heathBar->healbarred && health->heathBar->healbaryal && health->heathBar->healbarbgm);
+
+    auto* price = t->GetComponent<Price>();
+    ASSERT_NE(price, nullptr) << "no bounty, no kill reward";
+    EXPECT_TRUE(BountyFits(k.role, price->price)) << "bounty " << price->price;
+
+    auto* nav = t->GetComponent<NavAgent>();
+    ASSERT_NE(nav, nullptr);
+    EXPECT_GT(nav->speed, 0);
+
+    auto* ai = t->GetComponent<AiBehavior>();
+    ASSERT_NE(ai, nullptr);
+    EXPECT_EQ(ai->defaultState.get(), t->GetComponent<AiStatePatrol>()) << "enemies start patrolling";
+
+    auto* sorting = t->GetComponent<SpriteSorting>();
+    ASSERT_NE(sorting, nullptr);
+    EXPECT_EQ(sorting->heathBar.get(), health->heathBar.get());
+
+    auto* body = t->GetComponent<CircleCollider2D>();
+    ASSERT_NE(body, nullptr) << "capture points and towers find enemies by their body";
+    EXPECT_TRUE(body->isTrigger);
+
+    // Only the body may sit on the enemy layer: tower skills take every collider there for an enemy.
+    for (auto* c : t->GetComponentsInChildren<Collider2D>(true)) {
+      if (c->gameObject() != t) {
+        EXPECT_NE(c->gameObject()->layer, LayerMask::NameToLayer("Enemy")) << c->gameObject()->name;
+      }
+    }
+  }
+  EXPECT_TRUE(engine.resources().errors().empty()) << engine.resources().errors().front();
+}
+
+TEST_F(RosterTest, EachFigureHasTheAnimationsItsLinkNames) {
+  for (const Kind& k : kRoster) {
+    SCOPED_TRACE(k.file);
+    const GameObject* t = Load(k);
+    ASSERT_NE(t, nullptr);
+    auto* link = t->GetComponent<AnimationSkeleton>();
+    ASSERT_NE(link, nullptr);
+    ASSERT_TRUE(link->skeletonAnimation);
+    std::string error;
+    auto data = SkeletonData::LoadFile(kContent + "/" + link->skeletonAnimation->skeletonData + ".json", error);
+    ASSERT_TRUE(data) << error;
+    for (const std::string* name : {&link->NameOfActionMove, &link->NameOfActionAttack1, &link->NameOfActionAttack2,
+                                    &link->NameOfActionDie1, &link->NameOfActionDie2, &link->NameOfActionStand}) {
+      if (!name->empty()) {
+        EXPECT_GE(data->FindAnimation(*name), 0) << *name;
+      }
+    }
+    const std::string& skin = link->skeletonAnimation->initialSkin;
+    if (!skin.empty() && skin != "default") {
+      SkeletonInstance probe(data);
+      EXPECT_TRUE(probe.SetSkin(skin)) << skin;
+    }
+    ASSERT_TRUE(link->destroyEffect) << "every death ends in an effect";
+    EXPECT_NE(link->destroyEffect->GetComponent<DelayToDestroyOnStart>(), nullptr)
+        << "the effect must clean up after itself";
+  }
+}
+
+TEST_F(RosterTest, EveryKindDiesWithItsEffectAndIsGoneAfterwards) {
+  testkit::MakeBus(engine);
+  auto* events = testkit::MakeRecorder(engine, {"UnitKilled", "UnitDie"});
+  for (const Kind& k : kRoster) {
+    SCOPED_TRACE(k.file);
+    GameObject* unit = Instantiate(Load(k), Vector3{0, 0, 0}, 0.0f);
+    engine.Advance(0.1f);
+    auto* health = unit->GetComponent<DamageTaker>();
+    ASSERT_TRUE(health->AnimationSkeleton);
+    EXPECT_FALSE(health->heathBar->healbarred->gameObject()->activeSelf()) << "the bar starts hidden";
+    health->TakeDamage(health->hitpoints / 2 + 1);
+    engine.Advance(0.15f);
+    EXPECT_TRUE(health->heathBar->healbarred->gameObject()->activeSelf()) << "a hit shows the bar";
+    Ref<GameObject> ref(unit);
+    events->entries.clear();
+    health->TakeDamage(health->hitpoints);
+    EXPECT_EQ(events->Count("UnitKilled"), 1);
+    EXPECT_EQ(unit->GetComponentInChildren<SkeletonAnimation>()->AnimationName(), "die");
+    const std::string effect = health->AnimationSkeleton->destroyEffect->name + "(Clone)";
+    engine.Advance(health->AnimationSkeleton->timeToShowDestroyEffect + 0.05f);
+    Ref<GameObject> puff(GameObject::Find(effect));
+    EXPECT_TRUE(puff) << "the death effect appears";
+    engine.Advance(health->dieDelay + 0.1f);
+    EXPECT_FALSE(ref) << "the unit is removed";
+    EXPECT_EQ(events->Count("UnitDie"), 1);
+    engine.Advance(3);
+    EXPECT_FALSE(puff) << "and so is its effect";
+  }
+}
+
+// Map1: its level manager's lists, its timing table and its two spawn points.
+struct Map1Test : RosterTest {
+  std::vector<std::string> allowed, allowedFly;
+  size_t timeouts = 0;
+  void SetUp() override {
+    const nlohmann::json* scene = engine.resources().LoadJson("scenes/Map1");
+    ASSERT_NE(scene, nullptr);
+    for (const auto& o : (*scene)["objects"]) {
+      if (!o.contains("components")) continue;
+      for (const auto& c : o["components"]) {
+        if (c["type"] == "LevelManager") {
+          for (const auto& r : c["allowedEnemies"]) allowed.push_back(r.get<std::string>());
+          for (const auto& r : c["allowedFlyEnemies"]) allowedFly.push_back(r.get<std::string>());
+        }
+        if (c["type"] == "WavesInfo") timeouts = c["wavesTimeouts"].size();
+      }
+    }
+  }
+  const SpawnPoint* Point(const char* path) {
+    const GameObject* t = Resources::LoadTemplate(std::string("templates/maps/Map1/") + path);
+    return t ? t->GetComponentInChildren<SpawnPoint>(true) : nullptr;
+  }
+  static int WaveHitPoints(const SpawnPoint::Wave& w) {
+    int sum = 0;
+    for (const auto& g : w.enemies) {
+      int hp = g.monster ? g.monster->GetComponent<DamageTaker>()->hitpoints : 0;
+      float p = (g.powerMin + g.powerMax) / 2;
+      if (p != 1) hp = hp * static_cast<int>(p * 1.6f * 100) / 100;
+      sum += g.number * hp;
+    }
+    return sum;
+  }
+};
+
+TEST_F(Map1Test, TheEnemyListsFollowThePoolOrderOfTheRoster) {
+  std::vector<std::string> ground, flying;
+  for (const Kind& k : kRoster) (k.flying ? flying : ground).push_back(std::string("res:templates/enemies/") + k.file);
+  EXPECT_EQ(allowed, ground);
+  EXPECT_EQ(allowedFly, flying);
+}
+
+TEST_F(Map1Test, BothSpawnPointsHaveAWaveForEveryTimeoutOfTheirOwnKinds) {
+  ASSERT_EQ(timeouts, 12u);
+  struct Case {
+    const char* path;
+    bool flying;
+    const std::vector<std::string>* kinds;
+  };
+  const Case cases[] = {{"Path1", false, &allowed}, {"FlyPath1", true, &allowedFly}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const SpawnPoint* p = Point(c.path);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->isFlyWay, c.flying);
+    EXPECT_EQ(p->waves.size(), timeouts) << "the timer's table and the wave lists match";
+    for (const auto& w : p->waves)
+      for (const auto& g : w.enemies) {
+        ASSERT_TRUE(g.monster) << "every group names its kind";
+        EXPECT_EQ(g.monster->CompareTag("FlyingEnemy"), c.flying) << g.monster->name;
+        bool restorable = false;
+        for (const std::string& r : *c.kinds)
+          restorable |= Resources::LoadTemplate(r.substr(4)) == g.monster.get();
+        EXPECT_TRUE(restorable) << g.monster->name << " could not be restored from a save";
+        EXPECT_GT(g.number, 0);
+      }
+  }
+}
+
+TEST_F(Map1Test, TheThreatRisesFromWaveToWave) {
+  const SpawnPoint* ground = Point("Path1");
+  const SpawnPoint* fly = Point("FlyPath1");
+  ASSERT_TRUE(ground && fly);
+  std::vector<int> threat;
+  for (size_t i = 0; i < ground->waves.size(); ++i)
+    threat.push_back(WaveHitPoints(ground->waves[i]) + WaveHitPoints(fly->waves[i]));
+  for (size_t i = 1; i < threat.size(); ++i)
+    EXPECT_GE(threat[i], threat[i - 1] * 85 / 100) << "wave " << i + 1 << " after " << i;
+  EXPECT_GE(threat.back(), threat.front() * 10) << "the final wave is a climax";
+  EXPECT_GT(threat.back(), threat[threat.size() - 2]);
+}
+
+}  // namespace
+}  // namespace wl

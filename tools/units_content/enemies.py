@@ -1,0 +1,139 @@
+"""Writes the enemy templates, content/templates/enemies/<kind>.json, from the roster below.
+
+Edit the table (hit points, speed, bounty, sizes) and run `python3 tools/units_content/enemies.py`;
+the files are rewritten whole. `id` is the kill-statistics id of CONTENT.md's roster.
+
+Every enemy is built the same way: the root (tag "Enemy" or "FlyingEnemy", physics layer
+"Enemy") carries its health, bounty, mover, skeleton link, AI (patrol by default) and draw
+order, and a body collider for capture points and tower ranges; children are the ground
+shadow, the skeletal figure, the health bar and, for ground units, the melee range that
+defenders are met in.
+"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
+
+# speed: units per second (the figures' walk cycles are drawn for about these speeds; the
+#   spawner spreads each enemy's speed a little upward);
+# height: top of the figure, where the bar hangs; bar: the bar's scale (2 units wide at 1);
+# body: body collider (radius, centre height); melee: melee range radius (ground units only).
+ROSTER = [
+    dict(kind="goblin", name="Goblin", id=1, hp=45, speed=0.75, price=2, skeleton="goblin",
+         height=0.6, bar=0.2, body=(0.17, 0.22), melee=0.3, rest=1, death="dust", sfx="enemy", odds=2),
+    dict(kind="orc_grunt", name="OrcGrunt", id=2, hp=110, speed=0.55, price=5, skeleton="orc_grunt",
+         height=0.78, bar=0.25, body=(0.22, 0.28), melee=0.35, rest=1, death="dust", sfx="enemy", odds=1),
+    dict(kind="wolf", name="Wolf", id=3, hp=70, speed=1.35, price=4, skeleton="wolf",
+         height=0.6, bar=0.22, body=(0.2, 0.3), melee=0.35, rest=1, death="dust", sfx="enemy", odds=2),
+    dict(kind="armoured_orc", name="ArmouredOrc", id=7, hp=320, speed=0.42, price=12, skeleton="orc_grunt",
+         skin="armoured", figure_scale=1.12, time_scale=0.8,
+         height=0.86, bar=0.28, body=(0.25, 0.3), melee=0.38, rest=2, death="dust", sfx="enemy", odds=1),
+    dict(kind="warlord", name="Warlord", id=18, hp=2600, speed=0.36, price=150, skeleton="warlord",
+         height=1.45, bar=0.42, body=(0.38, 0.5), melee=0.6, rest=8, death="boss", sfx="boss", odds=1,
+         stand="idle"),
+    dict(kind="bat", name="Bat", id=22, hp=40, speed=0.9, price=2, skeleton="bat", flying=True,
+         height=0.22, bar=0.18, body=(0.15, 0.0), rest=1, death="wisps", sfx="flyer", odds=2),
+    dict(kind="harpy", name="Harpy", id=23, hp=120, speed=0.7, price=6, skeleton="harpy", flying=True,
+         height=0.34, bar=0.22, body=(0.2, 0.0), rest=2, death="feathers", sfx="flyer", odds=1),
+]
+
+DEATH = {  # effect template, seconds into the death animation it appears, removal after that
+    "dust": ("res:templates/effects/death_dust", 0.45, 1.55),
+    "boss": ("res:templates/effects/boss_dust", 0.5, 1.6),
+    "wisps": ("res:templates/effects/death_wisps", 0.15, 1.3),
+    "feathers": ("res:templates/effects/death_feathers", 0.12, 1.4),
+}
+SFX = {"enemy": ["sfx/enemy_death_1", "sfx/enemy_death_2", "sfx/enemy_death_3"],
+       "flyer": ["sfx/flyer_death_1", "sfx/flyer_death_2", ""],
+       "boss": ["sfx/boss_death", "", ""]}
+
+
+def template(e):
+    flying = e.get("flying", False)
+    effect, show, delay = DEATH[e["death"]]
+    sfx = SFX[e["sfx"]]
+    radius, centre = e["body"]
+    height = e["height"]
+    bar_y = height + 0.12
+    health = {"type": "DamageTaker", "id": e["id"], "hitpoints": e["hp"], "heathBar": "@HealthBar:HeathBar",
+              "dieSfx": sfx[0], "dieSfx2": sfx[1], "dieSfx3": sfx[2], "randomdieSfx": e["odds"],
+              "dieDelay": delay, "endlessDelayAfterSwamp": e["rest"]}
+    skeleton_link = {"type": "AnimationSkeleton", "skeletonAnimation": "@Figure:SkeletonAnimation",
+                     "NameOfActionMove": "move", "NameOfActionAttack1": "attack", "NameOfActionAttack2": "",
+                     "NameOfActionDie1": "die", "NameOfActionDie2": "", "NameOfActionStand": e.get("stand", "idle"),
+                     "destroyEffect": effect, "timeToShowDestroyEffect": show}
+    figure = {"type": "SkeletonAnimation", "sortingLayer": "Default", "sortingOrder": 1,
+              "skeletonData": "skeletons/" + e["skeleton"], "initialAnimation": "move", "loop": True}
+    if e.get("skin"):
+        figure["initialSkin"] = e["skin"]
+    if e.get("time_scale"):
+        figure["timeScale"] = e["time_scale"]
+    # Flyers cast a smaller, fainter shadow well below them: it shows their height.
+    shadow = {"name": "Shadow", "position": [0, -0.55 if flying else 0.0],
+              "components": [{"type": "SpriteRenderer", "sprite": "img:art/units/common/shadow",
+                              "size": [round(radius * (2.0 if flying else 2.6), 3), round(radius * (0.6 if flying else 0.75), 3)],
+                              "color": "#FFFFFF99" if flying else "#FFFFFFFF",
+                              "sortingLayer": "Road", "sortingOrder": 500}]}
+    figure_obj = {"name": "Figure", "components": [figure]}
+    if e.get("figure_scale"):
+        figure_obj["scale"] = e["figure_scale"]
+
+    def bar_part(name, image, size, order):
+        return {"name": name, "components": [{"type": "SpriteRenderer", "sprite": "img:art/units/common/" + image,
+                                               "size": size, "sortingLayer": "HealthBar", "sortingOrder": order}]}
+    bar = {"name": "HealthBar", "position": [0, round(bar_y, 3)], "scale": e["bar"],
+           "components": [{"type": "HeathBar", "healbarbgm": "@HealthBar/Background",
+                           "healbaryal": "@HealthBar/Yellow", "healbarred": "@HealthBar/Red"}],
+           "children": [bar_part("Background", "healthbar_back", [2.16, 0.44], 0),
+                        bar_part("Yellow", "healthbar_yellow", [2.0, 0.3], 1),
+                        bar_part("Red", "healthbar_red", [2.0, 0.3], 2)]}
+    children = [shadow, figure_obj, bar]
+    if not flying:
+        # Where a defender stops this enemy; the fight itself comes with the attack state.
+        children.append({"name": "MeleeAttack", "layer": "Sensor", "position": [0, centre],
+                         "components": [{"type": "CircleCollider2D", "radius": e["melee"]},
+                                        {"type": "AiTriggerCollider", "tags": ["Defender"]}]})
+    return {
+        "name": e["name"],
+        "tag": "FlyingEnemy" if flying else "Enemy",
+        "layer": "Enemy",
+        "components": [
+            health,
+            {"type": "Price", "price": e["price"]},
+            {"type": "NavAgent", "speed": e["speed"]},
+            skeleton_link,
+            {"type": "AiBehavior", "defaultState": "@:AiStatePatrol"},
+            {"type": "AiStatePatrol"},
+            {"type": "SpriteSorting", "heathBar": "@HealthBar:HeathBar"},
+            {"type": "CircleCollider2D", "radius": radius, "offset": [0, centre]},
+        ],
+        "children": children,
+    }
+
+
+def dump(obj, indent=0):
+    """Objects one key a line, component and child objects each on their own lines, short
+    arrays and leaf objects inline: readable in a diff."""
+    pad = "  " * indent
+    if isinstance(obj, dict):
+        flat = all(not isinstance(v, (dict, list)) or (isinstance(v, list) and all(not isinstance(x, (dict, list)) for x in v))
+                   for v in obj.values())
+        if flat:
+            return json.dumps(obj)
+        items = [f'{pad}  {json.dumps(k)}: {dump(v, indent + 1)}' for k, v in obj.items()]
+        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
+    if isinstance(obj, list):
+        if all(not isinstance(x, (dict, list)) for x in obj):
+            return json.dumps(obj)
+        return "[\n" + ",\n".join(pad + "  " + dump(x, indent + 1) for x in obj) + "\n" + pad + "]"
+    return json.dumps(obj)
+
+
+if __name__ == "__main__":
+    folder = os.path.join(ROOT, "templates", "enemies")
+    os.makedirs(folder, exist_ok=True)
+    for e in ROSTER:
+        path = os.path.join(folder, e["kind"] + ".json")
+        with open(path, "w") as f:
+            f.write(dump(template(e)) + "\n")
+        print("wrote", path)

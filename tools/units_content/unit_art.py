@@ -1,0 +1,51 @@
+"""Writes the shared unit art: the health bar parts, the ground shadow and the particle
+sprites of the death effects (content/art/units/common/, content/art/fx/).
+Run: python3 tools/units_content/unit_art.py"""
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
+OUT = "#1B140E"
+
+
+def svg(w, h, body):
+    return f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n{body}</svg>\n'
+
+
+PARTS = {
+    # The bar is 200 x 30 (the red and yellow fills) inside a 216 x 44 frame, so the fills can
+    # shrink toward their left end while the frame stays.
+    "units/common/healthbar_back": svg(216, 44,
+        f'<rect x="2" y="2" width="212" height="40" rx="12" fill="{OUT}"/>\n'
+        f'<rect x="8" y="7" width="200" height="30" rx="6" fill="#4A3A33"/>\n'),
+    "units/common/healthbar_yellow": svg(200, 30,
+        '<rect x="0" y="0" width="200" height="30" fill="#F2C744"/>\n'),
+    "units/common/healthbar_red": svg(200, 30,
+        '<rect x="0" y="0" width="200" height="30" fill="#D7322E"/>\n'
+        '<rect x="0" y="3" width="200" height="8" fill="#F0706A"/>\n'),
+    # A soft dark ellipse under a unit's feet.
+    "units/common/shadow": svg(100, 30,
+        '<defs><radialGradient id="g"><stop offset="0" stop-color="#000" stop-opacity="0.42"/>'
+        '<stop offset="0.7" stop-color="#000" stop-opacity="0.25"/>'
+        '<stop offset="1" stop-color="#000" stop-opacity="0"/></radialGradient></defs>\n'
+        '<ellipse cx="50" cy="15" rx="50" ry="15" fill="url(#g)"/>\n'),
+    # Particles are drawn white and tinted by the particle system's colours.
+    "fx/puff": svg(64, 64,
+        '<circle cx="32" cy="34" r="26" fill="#FFFFFF" opacity="0.55"/>\n'
+        '<circle cx="24" cy="28" r="15" fill="#FFFFFF" opacity="0.8"/>\n'
+        '<circle cx="40" cy="30" r="13" fill="#FFFFFF" opacity="0.75"/>\n'
+        '<circle cx="32" cy="40" r="14" fill="#FFFFFF" opacity="0.7"/>\n'),
+    "fx/feather": svg(24, 64,
+        f'<path d="M12 2 C20 12 21 36 14 56 L12 62 L10 56 C3 36 4 12 12 2 Z" fill="#FFFFFF" stroke="{OUT}" '
+        'stroke-width="2.5" stroke-linejoin="round"/>\n'
+        f'<path d="M12 8 L12 61" stroke="{OUT}" stroke-width="1.6" stroke-linecap="round" opacity="0.6"/>\n'),
+    "fx/wisp": svg(48, 48,
+        '<path d="M24 4 C34 10 40 20 36 30 C33 38 26 44 18 42 C26 38 28 30 22 26 C14 22 12 12 24 4 Z" '
+        'fill="#FFFFFF" opacity="0.85"/>\n'),
+}
+
+for name, text in PARTS.items():
+    path = os.path.join(ROOT, "art", name + ".svg")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(text)
+    print("wrote", path)
