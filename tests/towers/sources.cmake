@@ -1,4 +1,5 @@
 set(FOLDER_SOURCES
+  defend_point_test.cpp
   price_test.cpp
   tower_action_test.cpp
   tower_save_by_wave_test.cpp
