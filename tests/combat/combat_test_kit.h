@@ -17,15 +17,22 @@ namespace wl::combattest {
 
 inline constexpr float kStep = 0.02f;
 
-inline EngineConfig RealContent() {
+/// The small fixture content: quick to start, for tests that build their own objects.
+inline EngineConfig FixtureContent() {
   EngineConfig c;
   c.contentDir = WARDLINE_SOURCE_DIR "/tests/fixtures";
+  return c;
+}
+/// The game's content, for tests of its templates.
+inline EngineConfig RealContent() {
+  EngineConfig c;
+  c.contentDir = WARDLINE_SOURCE_DIR "/content";
   return c;
 }
 
 class CombatTest : public ::testing::Test {
  protected:
-  Engine engine{RealContent()};
+  Engine engine{FixtureContent()};
 
   void SetUp() override {
     engine.clock().fixedDeltaTime = kStep;

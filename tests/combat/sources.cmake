@@ -12,5 +12,6 @@ set(FOLDER_SOURCES
   nav_agent_test.cpp
   roster_content_test.cpp
   sprite_sorting_test.cpp
+  tower_attacks_content_test.cpp
   unit_test_kit.cpp
 )
