@@ -5,5 +5,6 @@ set(E2E_SCRIPTS
   map1_endless.script
   map1_victory.script
   towers_none.script
+  towers_ring.script
   towers_underfunded.script
 )
