@@ -3,7 +3,10 @@ set(FOLDER_SOURCES
   building_place.cpp
   defend_point.cpp
   defenders_spawner.cpp
+  flame_fire_effects.cpp
   price.cpp
+  smart_fire.cpp
+  smart_ice.cpp
   tower.cpp
   tower_action.cpp
   tower_action_build.cpp

@@ -223,7 +223,7 @@ def ball(name, jumps, size, art, glow, nxt, speed, offset):
     return obj(name, [
         sb,
         # The area in which the ball looks for its next enemy.
-        comp("CircleCollider2D", radius=1.6, isTrigger=True),
+        comp("CircleCollider2D", radius=0.9, isTrigger=True),
         sprite(art, [size, size], order=0, layer="Projectile"),
     ], [
         obj("Glow", [particles(playOnAwake=True, loop=True, rateOverTime=45, maxParticles=40, direction=90,
