@@ -8,6 +8,7 @@ set(FOLDER_SOURCES
   bullet_test.cpp
   combat_test_kit.cpp
   damage_taker_test.cpp
+  enemy_melee_content_test.cpp
   heath_bar_test.cpp
   nav_agent_test.cpp
   roster_content_test.cpp
