@@ -38,6 +38,18 @@ class Counter : public Component {
 };
 
 constexpr int kListeners = 10;
+constexpr int kBatch = 100;
+
+// Batches are separate functions so an instruction counter (valgrind --tool=callgrind) can
+// compare the two paths exactly, free of the timing noise of a busy machine.
+[[gnu::noinline]] void BusBatch(const Text& param) {
+  for (int i = 0; i < kBatch; ++i) EventManager::TriggerEvent("UnitKilled", nullptr, param, std::nullopt);
+}
+using Handlers = std::vector<std::function<void(GameObject*, const Text&, const Text&)>>;
+[[gnu::noinline]] void PlainBatch(const Handlers& handlers, const Text& param) {
+  for (int i = 0; i < kBatch; ++i)
+    for (auto& h : handlers) h(nullptr, param, std::nullopt);
+}
 
 // No content: nothing loads in the background while allocations are counted.
 EngineConfig Quiet() {
@@ -61,9 +73,10 @@ void BM_BusTriggerTenListeners(benchmark::State& state) {
   for (int i = 0; i < kCounted; ++i) EventManager::TriggerEvent("UnitKilled", nullptr, param, std::nullopt);
   long allocations = g_allocations.load() - before;
   for (auto _ : state) {
-    EventManager::TriggerEvent("UnitKilled", nullptr, param, std::nullopt);
+    BusBatch(param);
     benchmark::DoNotOptimize(g_sink);
   }
+  state.SetItemsProcessed(state.iterations() * kBatch);
   state.counters["allocs_per_trigger"] =
       benchmark::Counter(static_cast<double>(allocations) / kCounted);
 }
@@ -74,14 +87,15 @@ void BM_PlainStdFunctionLoop(benchmark::State& state) {
   std::vector<Counter*> receivers;
   for (int i = 0; i < kListeners; ++i)
     receivers.push_back(engine.world().CreateObject("L")->AddComponent<Counter>());
-  std::vector<std::function<void(GameObject*, const Text&, const Text&)>> handlers;
+  Handlers handlers;
   for (Counter* c : receivers)
     handlers.emplace_back([c](GameObject* s, const Text& p, const Text& p2) { c->Hear(s, p, p2); });
   const Text param = std::string("12");
   for (auto _ : state) {
-    for (auto& h : handlers) h(nullptr, param, std::nullopt);
+    PlainBatch(handlers, param);
     benchmark::DoNotOptimize(g_sink);
   }
+  state.SetItemsProcessed(state.iterations() * kBatch);
 }
 BENCHMARK(BM_PlainStdFunctionLoop);
 

@@ -7,6 +7,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/render/render_system.h"
 #include "platform/script/script_driver.h"
 #include "platform/storage/file_store.h"
 
@@ -65,6 +66,10 @@ int RunGame(const AppOptions& options, const char* argv0) {
   }
 
   Engine engine(config);
+  if (options.headless) {
+    // Pictures are taken now and then: only those frames are drawn.
+    if (RenderSystem* render = engine.GetSystem<RenderSystem>()) render->SetDrawEveryFrame(false);
+  }
   if (!engine.world().LoadSceneNow(options.scene, LoadSceneMode::Single)) {
     std::cerr << "wardline: the start scene \"" << options.scene << "\" is missing\n";
     return 2;
@@ -83,8 +88,19 @@ int RunGame(const AppOptions& options, const char* argv0) {
     }
     return 0;
   }
-  std::cerr << "wardline: the window is not available in this build yet; run with --headless\n";
-  return 1;
+  if (RenderSystem* render = engine.GetSystem<RenderSystem>(); render && !render->deviceError().empty()) {
+    std::cerr << "wardline: " << render->deviceError() << "\n";
+    return 1;
+  }
+  // With a window, frames follow the wall clock (vsync paces them) until the player quits.
+  auto last = std::chrono::steady_clock::now();
+  while (!engine.quitRequested()) {
+    auto now = std::chrono::steady_clock::now();
+    float seconds = std::chrono::duration<float>(now - last).count();
+    last = now;
+    engine.Frame(seconds);
+  }
+  return 0;
 }
 
 }  // namespace wl

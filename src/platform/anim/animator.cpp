@@ -46,6 +46,37 @@ void ForColour(GameObject* go, Fn fn) {
 }
 }  // namespace
 
+void FieldCodec<AnimatorKey>::Read(const Json& j, AnimatorKey& out, LoadContext& ctx) {
+  if (j.is_array() && j.size() == 2 && j[0].is_number()) {
+    out.time = j[0].get<float>();
+    if (j[1].is_number()) {
+      out.value = j[1].get<float>();
+    } else {
+      ctx.Push(1);
+      FieldCodec<Sprite>::Read(j[1], out.sprite, ctx);
+      ctx.Pop();
+    }
+    return;
+  }
+  if (j.is_object()) {
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      ctx.Push(it.key());
+      if (it.key() == "time") FieldCodec<float>::Read(it.value(), out.time, ctx);
+      else if (it.key() == "value") FieldCodec<float>::Read(it.value(), out.value, ctx);
+      else if (it.key() == "sprite") FieldCodec<Sprite>::Read(it.value(), out.sprite, ctx);
+      else ctx.Error("unknown field \"" + it.key() + "\" in a key");
+      ctx.Pop();
+    }
+    return;
+  }
+  ctx.Error("expected a key [time, value], [time, \"img:<path>\"] or {time, value, sprite}");
+}
+
+Json FieldCodec<AnimatorKey>::Write(const AnimatorKey& k) {
+  if (k.sprite) return Json::array({k.time, FieldCodec<Sprite>::Write(k.sprite)});
+  return Json::array({k.time, k.value});
+}
+
 const Animator::Clip* Animator::FindClip(const std::string& name) const {
   for (const Clip& c : clips)
     if (c.name == name) return &c;
@@ -77,7 +108,8 @@ std::vector<std::string> Animator::GetClipNames() const {
 }
 
 void Animator::OnEnable() {
-  if (state_.empty() && !defaultState.empty()) Play(defaultState);
+  triggers_.clear();
+  if (!defaultState.empty()) Play(defaultState);
 }
 
 void Animator::Update() {
@@ -102,7 +134,7 @@ void Animator::Update() {
   Apply(*clip, std::min(time_, clip->length));
   if (time_ < clip->length) return;
   for (const Transition& tr : transitions)
-    if (tr.trigger.empty() && tr.from == state_) {
+    if (tr.trigger.empty() && (tr.from == state_ || tr.from == "*")) {
       Play(tr.to);
       return;
     }
@@ -135,6 +167,9 @@ void Animator::Apply(const Clip& clip, float t) {
     else if (p == "scaleY") target->SetLocalScale({scale.x, v, scale.z});
     else if (p == "scale") target->SetLocalScale({v, v, scale.z});
     else if (p == "rotation") target->SetLocalRotation(v);
+    else if (p == "fillAmount") {
+      if (auto* i = go->GetComponent<Image>()) i->fillAmount = v;
+    }
     else if (p == "alpha") {
       if (auto* g = go->GetComponent<CanvasGroup>()) g->SetAlpha(v);
       else ForColour(go, [v](Color& c) { c.a = v; });

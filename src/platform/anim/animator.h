@@ -8,28 +8,40 @@
 //    "transitions": [{"from": "Idle", "trigger": "Open", "to": "Opening"},
 //                    {"from": "Opening", "to": "Idle"}]}
 // A transition without a trigger runs when its clip ends; "from": "*" is any state.
+// Enabling the animator (activating its object) starts the default state afresh and drops
+// waiting triggers, so a pooled object plays from the start each time it comes back.
 // Properties: "positionX", "positionY", "scaleX", "scaleY", "scale", "rotation",
-// "alpha", "colorR", "colorG", "colorB", "active" (0/1, stepped), "sprite" (an image per key).
+// "alpha", "colorR", "colorG", "colorB", "fillAmount" (an Image's), "active" (0/1, stepped),
+// "sprite" (an image per key).
 
 #include <string>
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/field_codec.h"
 #include "platform/core/sprite.h"
 #include "platform/core/type_registry.h"
 
 namespace wl {
 
+/// One keyframe of an Animator track. In content: [time, value] or [time, "img:<path>"] (a
+/// "sprite" track; null shows no image), or {"time", "value", "sprite"}.
+struct AnimatorKey {
+  float time = 0;
+  float value = 0;
+  Sprite sprite;
+};
+
+template <>
+struct FieldCodec<AnimatorKey> {
+  static constexpr bool kHasRefs = false;
+  static void Read(const Json& j, AnimatorKey& out, LoadContext& ctx);
+  static Json Write(const AnimatorKey& k);
+};
+
 class Animator : public Component {
  public:
-  struct Key {
-    float time = 0;
-    float value = 0;
-    Sprite sprite;
-    static void Describe(TypeBuilder<Key>& t) {
-      t.Field("time", &Key::time).Field("value", &Key::value).Field("sprite", &Key::sprite);
-    }
-  };
+  using Key = AnimatorKey;
   struct Track {
     std::string path;
     std::string property;

@@ -21,10 +21,14 @@ std::shared_ptr<const SkeletonData> LoadData(const std::string& resourcePath) {
   if (it != cache.end()) return it->second;
   std::string error;
   auto data = SkeletonData::LoadFile(file, error);
+  if (!data) Log::Error(error);
   cache[file] = data;  // a broken file is reported once, not per figure
   return data;
 }
 }  // namespace
+
+// Out of line, like the destructor: users need not see SkeletonInstance.
+SkeletonAnimation::SkeletonAnimation() = default;
 
 SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& o)
     : Renderer(o),
@@ -33,11 +37,16 @@ SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& o)
       initialAnimation(o.initialAnimation),
       loop(o.loop),
       timeScale(o.timeScale),
-      color(o.color) {}
+      color(o.color),
+      flipX(o.flipX) {}
 
 SkeletonAnimation::~SkeletonAnimation() = default;
 
-void SkeletonAnimation::Awake() {
+void SkeletonAnimation::Awake() { Load(); }
+
+void SkeletonAnimation::Load() {
+  loadedData_ = skeletonData;
+  instance_.reset();
   auto data = LoadData(skeletonData);
   if (!data) return;
   instance_ = std::make_unique<SkeletonInstance>(data);
@@ -65,8 +74,11 @@ float SkeletonAnimation::AnimationDuration() const {
 }
 
 void SkeletonAnimation::Update() {
+  // Code that adds the component sets the file after Awake: pick it up here.
+  if (skeletonData != loadedData_) Load();
   if (!instance_) return;
   instance_->SetTint(color);
+  instance_->SetFlipX(flipX);
   instance_->SetSpeed(timeScale);
   instance_->Update(Time::deltaTime());
 }

@@ -14,7 +14,8 @@ class SkeletonInstance;
 
 class SkeletonAnimation : public Renderer {
  public:
-  /// Resource path of the skeleton file ("skeletons/orc_grunt").
+  /// Resource path of the skeleton file ("skeletons/orc_grunt"). Changing it loads the new
+  /// figure at the next update.
   std::string skeletonData;
   std::string initialSkin = "default";
   /// Animation started when it wakes; empty starts none.
@@ -23,8 +24,10 @@ class SkeletonAnimation : public Renderer {
   bool loop = true;
   float timeScale = 1;
   Color color = Color::White();
+  /// Mirrors the figure about its origin (the art faces right; flipped, it faces left).
+  bool flipX = false;
 
-  SkeletonAnimation() = default;
+  SkeletonAnimation();
   SkeletonAnimation(const SkeletonAnimation& other);
   ~SkeletonAnimation() override;
 
@@ -50,6 +53,7 @@ class SkeletonAnimation : public Renderer {
         .Field("loop", &SkeletonAnimation::loop)
         .Field("timeScale", &SkeletonAnimation::timeScale)
         .Field("color", &SkeletonAnimation::color)
+        .Field("flipX", &SkeletonAnimation::flipX)
         .State("animation", &SkeletonAnimation::animationName_);
   }
 
@@ -58,7 +62,9 @@ class SkeletonAnimation : public Renderer {
   void Update() override;
 
  private:
+  void Load();
   std::string animationName_;
+  std::string loadedData_;  // the file instance_ was made from
   std::unique_ptr<SkeletonInstance> instance_;
 };
 

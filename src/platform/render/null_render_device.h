@@ -19,6 +19,7 @@ class NullRenderDevice final : public RenderDevice {
   void OnFillRect(const PixelRect&, Color) override {}
   void OnDrawLines(const Vector2*, int, Color) override {}
   void OnDrawText(std::string_view, const PixelRect&, const TextStyle&) override {}
+  void OnDrawTextLayout(const TextLayout&, Vector2, float, int, const Color*) override {}
   void OnSetClip(const PixelRect*) override {}
   bool OnReadPixels(RgbaImage& out, std::string* error) override;
 

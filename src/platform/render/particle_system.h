@@ -1,7 +1,10 @@
 #pragma once
 // Small particle system for flame jets, ice spray, explosions, snow and smoke. Particles
 // live in world space (they stay where they were emitted when the emitter moves) unless
-// `localSpace`; they simulate on game time.
+// `localSpace`; they simulate on game time. Activating the object with playOnAwake starts
+// it from the beginning; deactivating it clears it (pooled effects come back fresh).
+// Particles draw randomness from their own generator, never from the game's seeded one,
+// so adding an effect does not change how a seeded battle plays.
 
 #include <vector>
 
@@ -26,7 +29,9 @@ class ParticleSystem : public Renderer {
     Color color;
   };
 
-  // Emission.
+  // Emission. One cycle lasts `duration` seconds; bursts fire when the cycle's time
+  // reaches theirs (every cycle when looping); a non-looping system stops emitting at the
+  // end of its cycle.
   float duration = 1;
   bool loop = true;
   bool playOnAwake = true;
@@ -51,6 +56,7 @@ class ParticleSystem : public Renderer {
   bool localSpace = false;
   Sprite sprite;
 
+  /// Starts emitting from the beginning of a cycle; nothing when already emitting.
   void Play();
   /// Stops emitting; living particles finish their lives.
   void Stop();
@@ -60,22 +66,29 @@ class ParticleSystem : public Renderer {
   bool isStopped() const { return !playing_ && particles_.empty(); }
   int particleCount() const { return static_cast<int>(particles_.size()); }
   const std::vector<Particle>& particles() const { return particles_; }
-  /// Advances the simulation (called every frame with game time).
+  /// Advances the simulation (called every frame with game time): ages and moves the
+  /// living particles, then emits what this stretch of the cycle asks for.
   void Simulate(float dt);
+  /// A particle's drawn size in world units now (its size grows or shrinks to
+  /// `endSizeFactor` times over its life).
+  float SizeOf(const Particle& p) const;
 
   static void Describe(TypeBuilder<ParticleSystem>& t);
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
  private:
   void Emit(int count);
+  float NextRandom(float min, float max);
   std::vector<Particle> particles_;
   bool playing_ = false;
-  float time_ = 0;
-  float emitDebt_ = 0;
-  size_t nextBurst_ = 0;
+  float time_ = 0;      // seconds into the current cycle
+  float emitDebt_ = 0;  // particles owed by rateOverTime, fractions included
+  uint64_t rng_ = 0;
 };
 
 }  // namespace wl

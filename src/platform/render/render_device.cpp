@@ -91,6 +91,14 @@ void RenderDevice::DrawText(std::string_view text, const PixelRect& box, const T
   OnDrawText(text, box, style);
 }
 
+void RenderDevice::DrawTextLayout(const TextLayout& layout, Vector2 origin, float opacity,
+                                  int visibleCharacters, const Color* recolor) {
+  if (layout.glyphs.empty() || !(opacity > 0) || visibleCharacters == 0) return;
+  ++stats_.drawCalls;
+  ++stats_.texts;
+  OnDrawTextLayout(layout, origin, opacity, visibleCharacters, recolor);
+}
+
 TextLayout RenderDevice::LayoutLabel(std::string_view text, const TextStyle& style,
                                      float boxWidth, float boxHeight) {
   return LayoutText(text, style, boxWidth, boxHeight, *fonts_);

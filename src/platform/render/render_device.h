@@ -59,6 +59,8 @@ enum class FillOrigin {
   Right,
   Bottom,
   Top,
+  /// A pie that grows clockwise from twelve o'clock about the sprite's centre (cooldowns).
+  Radial360,
 };
 
 /// One textured quad.
@@ -113,6 +115,14 @@ class RenderDevice {
   /// Draws a label laid out in `box` (see LayoutText for wrapping and alignment).
   void DrawText(std::string_view text, const PixelRect& box, const TextStyle& style);
 
+  /// Draws a label laid out beforehand (LayoutLabel), with the layout's box top-left corner
+  /// at `origin`. Labels drawn every frame keep their layout and skip the work of laying
+  /// it out again. `opacity` multiplies every glyph's alpha; `recolor`, when given,
+  /// replaces the glyphs' colours keeping their alpha (outlines, shadows); only the first
+  /// `visibleCharacters` characters show when it is not negative.
+  void DrawTextLayout(const TextLayout& layout, Vector2 origin, float opacity = 1,
+                      int visibleCharacters = -1, const Color* recolor = nullptr);
+
   /// Lays out a label as DrawText would, positions relative to the box's top-left corner.
   TextLayout LayoutLabel(std::string_view text, const TextStyle& style, float boxWidth = 0,
                          float boxHeight = 0);
@@ -149,6 +159,8 @@ class RenderDevice {
   virtual void OnDrawLines(const Vector2* points, int count, Color color) = 0;
   virtual void OnDrawText(std::string_view text, const PixelRect& box,
                           const TextStyle& style) = 0;
+  virtual void OnDrawTextLayout(const TextLayout& layout, Vector2 origin, float opacity,
+                                int visibleCharacters, const Color* recolor) = 0;
   virtual void OnSetClip(const PixelRect* rect) = 0;
   virtual bool OnReadPixels(RgbaImage& out, std::string* error) = 0;
 

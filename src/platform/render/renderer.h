@@ -1,6 +1,7 @@
 #pragma once
 // Base of everything drawn in the world: a sorting layer and order, and visibility.
 
+#include <cstdint>
 #include <string>
 
 #include "platform/core/component.h"
@@ -12,6 +13,11 @@ class Renderer : public Component {
  public:
   std::string sortingLayerName = "Default";
   int sortingOrder = 0;
+
+  Renderer() = default;
+  /// A copy has not been seen by any camera yet: it reports its own OnBecameVisible.
+  Renderer(const Renderer& other)
+      : Component(other), sortingLayerName(other.sortingLayerName), sortingOrder(other.sortingOrder) {}
 
   /// Whether the main camera saw it on the last rendered frame (always false headless
   /// before the first frame). OnBecameVisible/OnBecameInvisible report the changes.
@@ -25,6 +31,7 @@ class Renderer : public Component {
  private:
   friend class RenderSystem;
   bool visible_ = false;
+  uint64_t seenFrame_ = 0;  // the render system's frame that last considered it
 };
 
 }  // namespace wl

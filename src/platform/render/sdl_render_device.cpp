@@ -197,9 +197,16 @@ void SdlRenderDevice::OnDrawSprite(const SpriteDraw& d) {
   if (placeholder) tex = m.textures->Placeholder();
   if (!tex.texture) return;
 
+  float f = Mathf::Clamp01(d.fillAmount);
+  if (d.fillOrigin == FillOrigin::Radial360) {
+    if (f < 1) {
+      if (placeholder) SDL_SetTextureColorMod(tex.texture, 255, 255, 255);
+      DrawRadial(d, tex, px, py);
+      return;
+    }
+  }
   // Which part of the quad shows, in the quad's pixels (x0..x1, y0..y1, y down), and the
   // matching part of the texture; a flip mirrors the texture side that is cut.
-  float f = Mathf::Clamp01(d.fillAmount);
   float x0 = 0, x1 = w, y0 = 0, y1 = h;
   float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
   switch (d.fillOrigin) {
@@ -207,6 +214,7 @@ void SdlRenderDevice::OnDrawSprite(const SpriteDraw& d) {
     case FillOrigin::Right: x0 = w * (1 - f); break;
     case FillOrigin::Top: y1 = h * f; break;
     case FillOrigin::Bottom: y0 = h * (1 - f); break;
+    case FillOrigin::Radial360: break;
   }
   u0 = x0 / w, u1 = x1 / w, v0 = y0 / h, v1 = y1 / h;
   const bool flipX = d.flipX && !tex.flippedX, flipY = d.flipY && !tex.flippedY;
@@ -232,11 +240,72 @@ void SdlRenderDevice::OnDrawSprite(const SpriteDraw& d) {
   // clockwise, hence the minus.
   double angle = -static_cast<double>(d.rotation);
   if (angle == 0 && flip == 0) {
+    // Within a pixel of the picture's own size: draw it at that size on whole pixels. The
+    // software renderer then copies instead of scaling (two to three times faster), and
+    // sizes that came out of transforms (46.08 px) would otherwise always scale.
+    if (!placeholder && std::fabs(dst.w - static_cast<float>(src.w)) < 1 &&
+        std::fabs(dst.h - static_cast<float>(src.h)) < 1) {
+      dst.x = std::round(dst.x + (dst.w - static_cast<float>(src.w)) / 2);
+      dst.y = std::round(dst.y + (dst.h - static_cast<float>(src.h)) / 2);
+      dst.w = static_cast<float>(src.w);
+      dst.h = static_cast<float>(src.h);
+    }
     SDL_RenderCopyF(m.renderer, tex.texture, &src, &dst);
   } else {
     SDL_RenderCopyExF(m.renderer, tex.texture, &src, &dst, angle, &centre,
                       static_cast<SDL_RendererFlip>(flip));
   }
+}
+
+void SdlRenderDevice::DrawRadial(const SpriteDraw& d, const CachedTexture& tex, float px,
+                                 float py) {
+  Impl& m = *impl_;
+  const float w = d.size.x, h = d.size.y;
+  const float sweep = Mathf::Clamp01(d.fillAmount) * 360.0f;
+  // The pie is cut on the unit square (-1..1, y down) about the centre, the way progress
+  // pies are: twelve o'clock is (0, -1) and the corners lie at 45, 135, 225 and 315 degrees.
+  Vector2 ring[7];
+  int n = 0;
+  ring[n++] = {0, -1};
+  const float corners[4] = {45, 135, 225, 315};
+  const Vector2 cornerPoints[4] = {{1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
+  for (int i = 0; i < 4; ++i)
+    if (corners[i] < sweep) ring[n++] = cornerPoints[i];
+  {
+    float a = sweep * kDeg2Rad;
+    Vector2 dir{std::sin(a), -std::cos(a)};
+    float reach = std::max(std::fabs(dir.x), std::fabs(dir.y));
+    ring[n++] = dir / reach;
+  }
+  // Quad pixels (y down from the quad's top-left) to the screen: about the pivot, turned
+  // as OnDrawSprite turns it (counter-clockwise on screen for positive angles).
+  const float r = d.rotation * kDeg2Rad, cs = std::cos(r), sn = std::sin(r);
+  const bool flipX = d.flipX && !tex.flippedX, flipY = d.flipY && !tex.flippedY;
+  SDL_Color colour{Byte(d.color.r), Byte(d.color.g), Byte(d.color.b), Byte(d.color.a)};
+  auto vertex = [&](Vector2 unit) {
+    float qx = (unit.x + 1) * 0.5f * w, qy = (unit.y + 1) * 0.5f * h;
+    float rx = qx - px, ry = qy - py;
+    SDL_Vertex v;
+    v.position = {d.position.x + rx * cs + ry * sn, d.position.y - rx * sn + ry * cs};
+    v.color = colour;
+    float u = qx / w, t = qy / h;
+    v.tex_coord = {flipX ? 1 - u : u, flipY ? 1 - t : t};
+    return v;
+  };
+  SDL_Vertex verts[8];
+  verts[0] = vertex({0, 0});
+  for (int i = 0; i < n; ++i) verts[i + 1] = vertex(ring[i]);
+  int indices[18];
+  int k = 0;
+  for (int i = 1; i < n; ++i) {
+    indices[k++] = 0;
+    indices[k++] = i;
+    indices[k++] = i + 1;
+  }
+  // The tint travels in the vertices.
+  SDL_SetTextureColorMod(tex.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex.texture, 255);
+  SDL_RenderGeometry(m.renderer, tex.texture, verts, n + 1, indices, k);
 }
 
 void SdlRenderDevice::OnFillRect(const PixelRect& rect, Color color) {
@@ -256,23 +325,37 @@ void SdlRenderDevice::OnDrawLines(const Vector2* points, int count, Color color)
 
 void SdlRenderDevice::OnDrawText(std::string_view text, const PixelRect& box,
                                  const TextStyle& style) {
-  Impl& m = *impl_;
   if (!fonts().available()) return;
   TextLayout layout = LayoutText(text, style, box.width, box.height, fonts());
+  DrawGlyphs(layout, box.x, box.y, 1, style.visibleCharacters, nullptr);
+}
+
+void SdlRenderDevice::OnDrawTextLayout(const TextLayout& layout, Vector2 origin, float opacity,
+                                       int visibleCharacters, const Color* recolor) {
+  if (!fonts().available()) return;
+  DrawGlyphs(layout, origin.x, origin.y, opacity, visibleCharacters, recolor);
+}
+
+void SdlRenderDevice::DrawGlyphs(const TextLayout& layout, float x, float y, float opacity,
+                                 int visibleCharacters, const Color* recolor) {
+  Impl& m = *impl_;
   // Whole pixels keep glyphs sharp: they were rendered for the pixel grid.
-  const float ox = std::round(box.x), oy = std::round(box.y);
+  const float ox = std::round(x), oy = std::round(y);
   SDL_Texture* lastPage = nullptr;
   Color lastColor(-1, -1, -1, -1);
   for (const PlacedGlyph& g : layout.glyphs) {
-    if (style.visibleCharacters >= 0 && g.index >= style.visibleCharacters) break;
-    if (!(g.color.a > 0)) continue;
+    if (visibleCharacters >= 0 && g.index >= visibleCharacters) break;
+    Color colour = recolor ? Color(recolor->r, recolor->g, recolor->b, g.color.a * recolor->a)
+                           : g.color;
+    colour.a *= opacity;
+    if (!(colour.a > 0)) continue;
     const CachedGlyph* cg = m.glyphs->Get(g.codepoint, g.size, g.bold);
     if (!cg) continue;
-    if (cg->page != lastPage || !(g.color == lastColor)) {
-      SDL_SetTextureColorMod(cg->page, Byte(g.color.r), Byte(g.color.g), Byte(g.color.b));
-      SDL_SetTextureAlphaMod(cg->page, Byte(g.color.a));
+    if (cg->page != lastPage || !(colour == lastColor)) {
+      SDL_SetTextureColorMod(cg->page, Byte(colour.r), Byte(colour.g), Byte(colour.b));
+      SDL_SetTextureAlphaMod(cg->page, Byte(colour.a));
       lastPage = cg->page;
-      lastColor = g.color;
+      lastColor = colour;
     }
     SDL_Rect src{cg->x, cg->y, cg->width, cg->height};
     SDL_Rect dst{static_cast<int>(std::lround(ox + g.x + cg->offsetX)),

@@ -9,6 +9,8 @@
 
 namespace wl {
 
+struct CachedTexture;
+
 class SdlRenderDevice final : public RenderDevice {
  public:
   /// Opens `def.backend` (Window or Offscreen). Returns null and sets `error` on failure.
@@ -28,11 +30,16 @@ class SdlRenderDevice final : public RenderDevice {
   void OnFillRect(const PixelRect& rect, Color color) override;
   void OnDrawLines(const Vector2* points, int count, Color color) override;
   void OnDrawText(std::string_view text, const PixelRect& box, const TextStyle& style) override;
+  void OnDrawTextLayout(const TextLayout& layout, Vector2 origin, float opacity,
+                        int visibleCharacters, const Color* recolor) override;
   void OnSetClip(const PixelRect* rect) override;
   bool OnReadPixels(RgbaImage& out, std::string* error) override;
 
  private:
   struct Impl;
+  void DrawGlyphs(const TextLayout& layout, float ox, float oy, float opacity,
+                  int visibleCharacters, const Color* recolor);
+  void DrawRadial(const SpriteDraw& d, const CachedTexture& tex, float px, float py);
   SdlRenderDevice(RenderBackend backend, const RenderDeviceDef& def);
   std::unique_ptr<Impl> impl_;
 };

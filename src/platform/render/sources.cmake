@@ -8,12 +8,14 @@ set(FOLDER_SOURCES
   particle_system.cpp
   render_device.cpp
   renderer.cpp
+  render_system.cpp
   rgba_image.cpp
   rich_text.cpp
   screen.cpp
   sdl_render_device.cpp
   sorting_layers.cpp
   text_layout.cpp
+  texture.cpp
   texture_cache.cpp
   utf8.cpp
 )

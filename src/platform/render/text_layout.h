@@ -27,6 +27,8 @@ struct TextStyle {
   bool richText = true;            ///< false: tags are shown as typed
   float opacity = 1.0f;            ///< multiplies every run's alpha (fades, canvas groups)
   int visibleCharacters = -1;      ///< draw only the first N characters (a reveal); -1 = all
+
+  bool operator==(const TextStyle&) const = default;
 };
 
 /// Vertical metrics of a font at one size, in pixels.

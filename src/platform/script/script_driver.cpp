@@ -10,7 +10,9 @@
 #include "platform/core/game_object.h"
 #include "platform/input/input_system.h"
 #include "platform/render/camera.h"
+#include "platform/render/render_system.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_layout.h"
 #include "platform/script/scene_dump.h"
 #include "platform/storage/player_prefs.h"
 
@@ -177,6 +179,9 @@ void ScriptDriver::AddBuiltins() {
     if (!input) return "no input system";
     Vector2 screen;
     if (a.size() == 2 && a[0] == "ui") {
+      // Rectangles follow the camera and the screen: aim at where they are now, even
+      // before the first frame of a scene has laid them out.
+      if (UiLayout* layout = UiLayout::Get()) layout->LayoutAll();
       GameObject* go = FindUiObject(a[1]);
       if (!go) return "no interface object \"" + a[1] + "\"";
       if (!go->activeInHierarchy()) return "interface object \"" + a[1] + "\" is not active";
@@ -233,6 +238,14 @@ void ScriptDriver::AddBuiltins() {
     if (a.size() != 1) return "usage: dump FILE";
     std::string error;
     if (!WriteFile(a[0], SceneDump::Build(engine_.world()).dump(1) + "\n", error)) return error;
+    return "";
+  });
+  Add("screenshot", [](const Args& a) -> std::string {
+    if (a.size() != 1) return "usage: screenshot FILE";
+    RenderSystem* render = RenderSystem::Current();
+    if (!render) return "no render system";
+    std::string error;
+    if (!render->Screenshot(a[0], &error)) return error;
     return "";
   });
   Add("log", [this](const Args& a) -> std::string {

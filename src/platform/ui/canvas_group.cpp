@@ -8,8 +8,9 @@ namespace {
 template <class Fn>
 bool AllGroups(const GameObject* go, Fn test) {
   for (const Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
-    for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>())
-      if (g->enabled() && !test(g)) return false;
+    for (auto& c : t->gameObject()->components())  // no GetComponents: it would allocate
+      if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->enabled() && !test(g))
+        return false;
   return true;
 }
 }  // namespace

@@ -1,6 +1,9 @@
 #include "platform/ui/input_field.h"
 
+#include <cmath>
+
 #include "platform/core/game_object.h"
+#include "platform/core/time.h"
 
 namespace wl {
 
@@ -74,7 +77,11 @@ void InputField::OnPointerUp(bool inside) {
 
 void InputField::LateUpdate() {
   Selectable::LateUpdate();
-  if (Label* l = textComponent.get()) l->text = text;
+  if (Label* l = textComponent.get()) {
+    // A caret blinking twice a second on real time, so it blinks while the game is paused.
+    bool caret = focused_ && std::fmod(Time::realtimeSinceStartup(), 1.0f) < 0.5f;
+    l->text = caret ? text + "|" : text;
+  }
   if (Label* p = placeholder.get()) p->gameObject()->SetActive(text.empty() && !focused_);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/field_codec.h"
+#include "platform/render/text_layout.h"
 #include "platform/ui/graphic.h"
 
 namespace wl {
@@ -62,8 +63,17 @@ class Label : public Graphic {
   void OnDisable() override;
 
  private:
+  friend class RenderSystem;
   void Refresh();
   int subscription_ = 0;
+  // What the render system laid out last time, so an unchanged label is not laid out again.
+  struct DrawCache {
+    std::string text;
+    TextStyle style;
+    float width = -1, height = -1;
+    TextLayout layout;
+  };
+  DrawCache drawCache_;
 };
 
 }  // namespace wl

@@ -18,6 +18,10 @@ class Slider : public Selectable {
   Ref<RectTransform> fillRect;
   Ref<RectTransform> handleRect;
 
+  /// A slider keeps its size while held: shrinking it under the finger would shift the
+  /// value away from the pointer.
+  Slider() { pressedScale = 1; }
+
   /// Clamps (and rounds for whole numbers), then notifies when it changed.
   void SetValue(float v);
   float normalizedValue() const;

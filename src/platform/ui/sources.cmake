@@ -9,6 +9,7 @@ set(FOLDER_SOURCES
   selectable.cpp
   slider.cpp
   toggle.cpp
+  ui_input.cpp
   ui_layout.cpp
   ui_raycast.cpp
 )

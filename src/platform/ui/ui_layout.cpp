@@ -34,17 +34,28 @@ void UiLayout::Remove(Canvas* c) {
 
 std::vector<Canvas*> UiLayout::Canvases() const {
   std::vector<Canvas*> out;
+  Canvases(out);
+  return out;
+}
+
+void UiLayout::Canvases(std::vector<Canvas*>& out) const {
+  out.clear();
   for (auto& r : canvases_)
     if (Canvas* c = r.get(); c && c->isActiveAndEnabled()) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(),
-                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  return out;
+  // Insertion sort: stable, few elements, and unlike std::stable_sort it never allocates.
+  for (size_t i = 1; i < out.size(); ++i) {
+    Canvas* c = out[i];
+    size_t j = i;
+    for (; j > 0 && out[j - 1]->sortingOrder > c->sortingOrder; --j) out[j] = out[j - 1];
+    out[j] = c;
+  }
 }
 
 void UiLayout::LayoutAll() {
   Camera* cam = Camera::main();
   Vector3 at = cam ? cam->transform()->position() : Vector3{};
-  for (Canvas* c : Canvases()) {
+  Canvases(scratch_);
+  for (Canvas* c : scratch_) {
     Transform* t = c->transform();
     // A nested canvas sits where its parent puts it; only root canvases face the camera.
     if (!t->parent()) {

@@ -21,6 +21,8 @@ class UiLayout : public EngineSystem {
   void LayoutAll();
   /// Enabled canvases, lowest sorting order first (stable).
   std::vector<Canvas*> Canvases() const;
+  /// The same into `out` (cleared first), allocating nothing once `out` has grown.
+  void Canvases(std::vector<Canvas*>& out) const;
 
   static UiLayout* Get();
   void Add(Canvas* c);
@@ -28,6 +30,7 @@ class UiLayout : public EngineSystem {
 
  private:
   std::vector<Ref<Canvas>> canvases_;
+  std::vector<Canvas*> scratch_;
 };
 
 }  // namespace wl

@@ -1,5 +1,6 @@
 set(FOLDER_SOURCES
   affine2_test.cpp
+  animator_test.cpp
   animation_timeline_test.cpp
   skeleton_data_test.cpp
   skeleton_instance_test.cpp

@@ -4,6 +4,9 @@ set(FOLDER_SOURCES
   image_library_test.cpp
   render_demo_test.cpp
   render_device_test.cpp
+  render_system_test.cpp
+  particle_system_test.cpp
+  showcase_test.cpp
   rich_text_test.cpp
   text_layout_test.cpp
 )

@@ -1,0 +1,156 @@
+#pragma once
+// Draws each frame on the device the engine's config asks for (EngineConfig::video):
+//   None → the null device (counts, no pixels), Offscreen → the software renderer into a
+//   picture (screenshots of headless runs), Window → an SDL window, resizable.
+// Order of a frame: clear to the main camera's background colour; the world's renderers
+// (sprites, skeletons, particles) back to front by (sorting layer, sortingOrder), equal keys
+// in creation order, through the main camera; then every root canvas by its sortingOrder,
+// each in hierarchy order (parents under their children, earlier siblings under later
+// ones). A nested canvas draws in its parent's hierarchy order.
+//
+// Visibility: a renderer is visible while its bounds overlap the main camera's view; the
+// changes are reported to every component of its object through OnBecameVisible and
+// OnBecameInvisible after the world is drawn
+// (also on the null device, so headless runs behave as windowed ones). A renderer that is
+// disabled, deactivated or without a camera counts as not visible.
+//
+// After warm-up a frame allocates nothing: image ids are cached per sprite, skeleton image
+// and texture, labels keep their layout until their text or box changes, and the lists are
+// reused.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/core/affine2.h"
+#include "platform/core/engine_system.h"
+#include "platform/core/object.h"
+#include "platform/render/render_device.h"
+
+namespace wl {
+
+class Engine;
+class Renderer;
+class Camera;
+class Canvas;
+class GameObject;
+class Graphic;
+class Label;
+class Sprite;
+class Texture;
+class SpriteRenderer;
+class SkeletonAnimation;
+class ParticleSystem;
+struct SkeletonDrawItem;
+
+/// What the last frame did, for tests, overlays and benchmarks.
+struct RenderSystemStats {
+  int renderers = 0;       ///< enabled world renderers in active objects
+  int drawnRenderers = 0;  ///< of them, visible and drawn
+  int particles = 0;       ///< particles drawn
+  int canvases = 0;        ///< root canvases drawn
+  int graphics = 0;        ///< interface images, raw images and labels drawn
+  int labelLayouts = 0;    ///< labels laid out again (new text, size or box)
+  /// Sprite, skeleton and texture images resolved in the library so far (each only once).
+  uint64_t imageLookups = 0;
+};
+
+class RenderSystem : public EngineSystem {
+ public:
+  explicit RenderSystem(Engine& engine);
+  ~RenderSystem() override;
+
+  /// The render system of the current engine, or null.
+  static RenderSystem* Current();
+
+  /// Never null. When the window or offscreen target could not open, the null device.
+  RenderDevice& device() { return *device_; }
+  /// Why the device the config asked for could not open; empty when it did.
+  const std::string& deviceError() const { return deviceError_; }
+
+  /// Saves the last drawn frame as a PNG file (drawing one first if none was drawn yet).
+  /// False with `error` on the null device or when the file cannot be written.
+  bool Screenshot(const std::string& file, std::string* error = nullptr);
+  /// With false, frames only follow visibility and draw nothing; a screenshot draws the
+  /// frame it saves. Headless runs that take a few pictures save a full draw per frame.
+  void SetDrawEveryFrame(bool every) { drawEveryFrame_ = every; }
+  bool drawEveryFrame() const { return drawEveryFrame_; }
+
+  /// The id of an image in this device's library, cached: a path is looked up once.
+  ImageId ImageOf(const Sprite& sprite);
+  ImageId ImageOf(const std::shared_ptr<const Texture>& texture);
+  /// A white square, drawn for images without a sprite and raw images without a texture.
+  ImageId whiteImage() const { return white_; }
+  /// The soft round dot drawn for particles without a sprite.
+  ImageId dotImage() const { return dot_; }
+
+  /// Draws a frame now (the engine calls it in its Render phase).
+  void Render() override;
+  /// Keeps Screen at the device's size (a window may have been resized).
+  void FrameStart() override;
+
+  const RenderSystemStats& stats() const { return stats_; }
+
+ private:
+  void RenderFrame(bool draw);
+  enum class Kind : uint8_t { Sprite, Skeleton, Particles };
+  struct WorldItem {
+    Renderer* renderer;
+    int layer;
+    int order;
+    uint32_t sequence;  // creation order of the object, then component order
+    Kind kind;
+  };
+  struct TextureEntry {
+    std::weak_ptr<const Texture> texture;
+    ImageId image;
+  };
+  /// World → screen pixels of the current frame.
+  struct View {
+    Affine2 toScreen;
+    float pixelsPerUnit = 1;
+    Rect bounds;  // visible world rectangle
+  };
+
+  void SyncScreenSize();
+  void DrawWorld(Camera* camera);
+  bool DrawSprite(SpriteRenderer& sprite);
+  bool DrawSkeleton(SkeletonAnimation& skeleton);
+  bool DrawParticles(ParticleSystem& particles);
+  /// Draws `image` on the unit square mapped to the world by `quad`.
+  void DrawQuad(ImageId image, const Affine2& quad, Color color, float fillAmount = 1,
+                FillOrigin fillOrigin = FillOrigin::Left);
+  void DrawCanvases();
+  void DrawUiBranch(GameObject* object, float alpha);
+  void DrawGraphic(Graphic& graphic, const Affine2& world, const Rect& rect, float alpha);
+  void DrawLabel(Label& label, const Affine2& world, const Rect& rect, float alpha);
+  void ReportVisibility();
+  ImageId ImageOfPath(std::string_view path);
+  void ReleaseDeadTextures();
+
+  Engine& engine_;
+  std::unique_ptr<RenderDevice> device_;
+  std::string deviceError_;
+  RenderSystemStats stats_;
+  View view_;
+  uint64_t frame_ = 0;
+  bool drawEveryFrame_ = true;
+  bool dryRun_ = false;
+  ImageId white_, dot_;
+
+  std::unordered_map<const std::string*, ImageId> spriteImages_;  // interned Sprite paths
+  std::unordered_map<const char*, ImageId> skeletonImages_;       // paths inside SkeletonData
+  std::unordered_map<uint64_t, TextureEntry> textures_;
+
+  std::vector<WorldItem> items_;
+  std::vector<SkeletonDrawItem> skeletonItems_;
+  std::vector<Canvas*> canvases_;
+  std::vector<Ref<Renderer>> visible_;      // visible at the end of the last frame
+  std::vector<Ref<Renderer>> nowVisible_;
+  std::vector<std::pair<Ref<Renderer>, bool>> changes_;
+};
+
+}  // namespace wl
