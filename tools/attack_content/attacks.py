@@ -210,14 +210,15 @@ def projectiles():
         write(f"projectiles/super_ball_{tier}", ball("SuperBall", LIGHT["jumps"][tier - 1], 0.34 + 0.03 * tier,
                                                      "art/projectiles/super_ball", "#C9A8FFE0",
                                                      "res:templates/projectiles/super_ball_jump",
-                                                     speed=5, offset=0.18))
+                                                     speed=3.5, offset=0.18))
     # What a ball jumps on as: smaller and paler. Its own next ball is taken from its maker.
     write("projectiles/super_ball_jump", ball("SuperBallJump", 0, 0.26, "art/projectiles/super_ball_jump",
-                                              "#E7DAFFD0", None, speed=6, offset=0.3))
+                                              "#E7DAFFD0", None, speed=4.5, offset=0.3))
 
 
 def ball(name, jumps, size, art, glow, nxt, speed, offset):
-    sb = comp("SuperBall", speed=speed, speedUpOverTime=4, hitDistance=0.2, ballisticOffset=offset,
+    # Slower than the bolts: the orb is meant to be seen crossing.
+    sb = comp("SuperBall", speed=speed, speedUpOverTime=3, hitDistance=0.2, ballisticOffset=offset,
               numberOfBullet=jumps, effect="@Glow")
     if nxt:
         sb["bulletNext"] = nxt
