@@ -7,4 +7,5 @@ set(E2E_SCRIPTS
   towers_none.script
   towers_ring.script
   towers_underfunded.script
+  towers_victory.script
 )

@@ -37,7 +37,7 @@ class DefendPointTest : public TowerTest {
 
 TEST_F(DefendPointTest, TheFormationIsCopiedUnderTheRallyPointFacingThePlace) {
   ASSERT_EQ(point->defendPlaces.size(), 2u);
-  EXPECT_EQ(point->defendPlaces[0]->gameObject()->name, "Place0");
+  EXPECT_EQ(point->defendPlaces[0]->gameObject()->name, "Spot0");
   EXPECT_EQ(point->defendPlaces[1]->localPosition(), (Vector3{-0.4f, -0.2f, 0}));
   // The place is straight above the rally point: atan2 gives 90°, plus a quarter turn.
   EXPECT_FLOAT_EQ(point->transform()->localRotation(), 180);

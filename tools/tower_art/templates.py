@@ -17,7 +17,7 @@ above the 96-pixel touch target). The empty place's seven build icons sit on a c
 150 px; a built tower's icons on one of 125 px: next tier or skill at the top, sell at the
 bottom, the ballista's mode switch on the left, the barracks' rally move on the right.
 """
-import json, math, os
+import json, math, os, re
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 TEMPLATES = os.path.join(ROOT, "content", "templates", "towers")
@@ -169,11 +169,11 @@ def click_area():
 def tower(kind, tier):
     spec = TOWERS[kind]
     name = f"{NAMES[kind]}{tier}"
-    comps = [{"type": "Tower", "ID": IDS[kind], "actions": "@Ring",
-              "effectNotEnoughGoild": "res:templates/towers/NotEnoughGold"},
-             {"type": "Price", "price": spec["price"][tier - 1]}]
+    tower_fields = {"type": "Tower", "ID": IDS[kind], "actions": "@Ring"}
     if spec["range"]:
-        comps[0]["range"] = "@Range"
+        tower_fields["range"] = "@Range"
+    tower_fields["effectNotEnoughGoild"] = "res:templates/towers/NotEnoughGold"
+    comps = [tower_fields, {"type": "Price", "price": spec["price"][tier - 1]}]
     icons = []
     top = (0, 125)
     if tier < 3:
@@ -235,8 +235,8 @@ def others():
          "defendFlagPrefab": "res:templates/towers/RallyFlag", "clockwiseDirection": False}]}
     # Three defend places in a shallow V around the rally point (local, before it turns).
     out["Formation"] = {"name": "Formation", "children": [
-        {"name": "Place0", "position": [0, 0.35]}, {"name": "Place1", "position": [-0.35, -0.2]},
-        {"name": "Place2", "position": [0.35, -0.2]}]}
+        {"name": "Spot0", "position": [0, 0.35]}, {"name": "Spot1", "position": [-0.35, -0.2]},
+        {"name": "Spot2", "position": [0.35, -0.2]}]}
     out["RallyFlag"] = {"name": "RallyFlag", "components": [
         {"type": "SpriteRenderer", "sprite": "img:art/towers/rally_flag", "pivot": [0.3, 0.1],
          "sortingLayer": "Effect"},
@@ -265,9 +265,12 @@ def write(rel, data, overwrite=True):
     if not overwrite and os.path.exists(path):
         return
     os.makedirs(os.path.dirname(path), exist_ok=True)
+    text = json.dumps(data, indent=1)
+    # Short lists of numbers (positions, sizes, colours) on one line.
+    text = re.sub(r"\[\s*(-?[\d.]+(?:,\s*-?[\d.]+)*)\s*\]",
+                  lambda m: "[" + ", ".join(v.strip() for v in m.group(1).split(",")) + "]", text)
     with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
+        f.write(text + "\n")
 
 
 def main():
