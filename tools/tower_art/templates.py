@@ -12,10 +12,11 @@ content and is only referenced here; a missing one is written as a stub with the
 collider, for the attack content to fill in.
 
 Ring layout: the ring is a world-space canvas child of the tower, 0.01 world units per
-reference pixel, centred on the tower's body. Icons are 110 reference pixels (1.1 units,
-above the 96-pixel touch target). The empty place's seven build icons sit on a circle of
-150 px; a built tower's icons on one of 125 px: next tier or skill at the top, sell at the
-bottom, the ballista's mode switch on the left, the barracks' rally move on the right.
+reference pixel. Icons are 110 reference pixels (1.1 units, above the 96-pixel touch
+target). The empty place's seven build icons sit on a circle of 150 px around the place; a
+built tower's icons on one of 150 px around the middle of its body: next tier or skill at the
+top, sell at the bottom, the ballista's mode switch on the left, the barracks' rally move on
+the right.
 """
 import json, math, os, re
 
@@ -46,6 +47,9 @@ SKILLS = {"ballista": "Volley", "barracks": "SquadHeal", "cannon": "HeavyShell",
           "light": "Recall", "ice": "DeepFreeze"}
 
 YELLOW = [1, 0.92156863, 0.015686275, 1]
+# Radius of a built tower's ring in reference pixels, around the middle of its body (0.55 units
+# up): the icons clear a top-tier tower with its weapon and the building place below it.
+RING = 150
 INK = "#2A1A10"
 ICON = 110
 
@@ -131,10 +135,10 @@ def move_icon(pos):
                 [{"name": "On", "components": [rect(), image("move")]}])
 
 
-def ring(icons, radius):
+def ring(icons, radius, centre):
     """The ring: hidden until the tower is tapped; pops open on real time (the game slows)."""
     back = 2 * radius + 60
-    return {"name": "Ring", "active": False, "layer": "UI", "position": [0, 0.45], "scale": 0.01,
+    return {"name": "Ring", "active": False, "layer": "UI", "position": [0, centre], "scale": 0.01,
             "components": [{"type": "Canvas", "sortingOrder": -1}, {"type": "RectTransform", "sizeDelta": [0, 0]},
                            {"type": "Animator", "unscaledTime": True, "clips": [
                                {"name": "Open", "length": 0.16, "tracks": [
@@ -175,19 +179,19 @@ def tower(kind, tier):
     tower_fields["effectNotEnoughGoild"] = "res:templates/towers/NotEnoughGold"
     comps = [tower_fields, {"type": "Price", "price": spec["price"][tier - 1]}]
     icons = []
-    top = (0, 125)
+    top = (0, RING)
     if tier < 3:
         icons.append(build_icon("Upgrade", top, f"{kind}_{tier + 1}", f"upgrade_{kind}_{tier + 1}"))
     elif spec["skill"]:
         icons.append(skill_icon(kind, top))
-    icons.append(sell_icon((0, -125)))
+    icons.append(sell_icon((0, -RING)))
     if kind == "ballista":
-        icons.append(mode_icon((-125, 0)))
+        icons.append(mode_icon((-RING, 0)))
     children = [{"name": "Body", "components": [
         {"type": "SpriteRenderer", "sprite": f"img:art/towers/{kind}_{tier}", "pivot": [0.5, 0.1]},
         {"type": "SpriteSorting", "isStatic": True}]}, click_area()]
     if kind == "barracks":
-        icons.append(move_icon((125, 0)))
+        icons.append(move_icon((RING, 0)))
         comps.append({"type": "DefendersSpawner", "cooldown": 10, "maxNum": 2 if tier < 3 else 3,
                       "spawnPoint": "@SpawnPoint:Transform"})
         children.append({"name": "SpawnPoint", "position": [0, -0.15]})
@@ -195,7 +199,7 @@ def tower(kind, tier):
         children.append(range_indicator(spec["range"][tier - 1], collider=kind == "barracks"))
     if kind in SHOOTS:
         children.append({"template": f"templates/towers/attacks/{kind}_{tier}", "position": [0, WEAPON_TOP[tier]]})
-    children.append(ring(icons, 125))
+    children.append(ring(icons, RING, 0.55))
     return {"name": name, "tag": "Tower", "layer": "Tower", "components": comps, "children": children}
 
 
@@ -207,7 +211,7 @@ def empty_place():
     return {"name": "BuildingPlaceEmpty", "tag": "Tower", "layer": "Tower",
             "components": [{"type": "Tower", "ID": 0, "actions": "@Ring",
                             "effectNotEnoughGoild": "res:templates/towers/NotEnoughGold"}],
-            "children": [click_area(), ring(icons, 150)]}
+            "children": [click_area(), ring(icons, 150, 0.1)]}
 
 
 def attack_stub(kind, tier):
