@@ -503,12 +503,14 @@ def locked_icon():
 
 
 def sell_icon():
+    """Selling: a stack of coins with an arrow pointing back to the purse."""
     out = badge("#B88A1E")
-    out += circle(60, 62, 22, GOLD, 5)
-    out += circle(60, 62, 14, "#F7D774", 0)
-    out += path("M60 50 L60 74 M53 55 Q60 50 66 55 Q60 62 54 67 Q60 74 67 69", "none", 4)
-    out += path("M84 26 L98 40 M98 26 L84 40", "none", 0, f'stroke="{INK}" stroke-width="9" stroke-linecap="round"')
-    out += path("M84 26 L98 40 M98 26 L84 40", "none", 0, 'stroke="#FF6A4A" stroke-width="5" stroke-linecap="round"')
+    for i, (x, y) in enumerate(((50, 80), (50, 70), (50, 60))):
+        out += ellipse(x, y, 20, 8, shade(GOLD, 0.85 + i * 0.08), 4)
+    out += ellipse(50, 57, 13, 4, "#F7D774", 0)
+    out += path("M70 52 Q92 48 92 30", "none", 0, f'stroke="{INK}" stroke-width="10" stroke-linecap="round"')
+    out += path("M70 52 Q92 48 92 30", "none", 0, 'stroke="#FFFFFF" stroke-width="5" stroke-linecap="round"')
+    out += poly([(82, 32), (92, 18), (102, 32)], "#FFFFFF", 3.5)
     return out
 
 
