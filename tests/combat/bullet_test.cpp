@@ -63,13 +63,20 @@ TEST_F(ArrowTest, FliesAnArcThatPeaksMidFlightAndLandsOnTheTarget) {
   for (int i = 0; i < 200 && Hp(orc) == 100; ++i) {
     Step();
     Vector2 p(go->transform()->position());
-    if (i == 0) EXPECT_TRUE(look->enabled());
-    if (p.y > peak) peak = p.y, peakAtX = p.x;
+    if (i == 0) {
+      EXPECT_TRUE(look->enabled());
+    }
+    if (p.y > peak) {
+      peak = p.y;
+      peakAtX = p.x;
+    }
     if (i > 0 && climbing && p.y < last.y) {
       climbing = false;
       EXPECT_LT(go->transform()->rotation(), 0) << "turned nose down after the peak";
     }
-    if (climbing && i > 0) EXPECT_GT(go->transform()->rotation(), 0);
+    if (climbing && i > 0) {
+      EXPECT_GT(go->transform()->rotation(), 0);
+    }
     last = p;
   }
   EXPECT_EQ(Hp(orc), 93);
