@@ -145,6 +145,8 @@ void AiStateAttack::TriggerStay(Collider2D* my, Collider2D* other) {
 
 void AiStateAttack::TriggerExit(Collider2D*, Collider2D* other) {
   if (!other || other->gameObject() != target.get()) return;
+  // Only what is still there counts: a flame dies down when nothing is left in range.
+  std::erase_if(TriggerList, [](const Ref<Collider2D>& c) { return !c; });
   const int remaining = static_cast<int>(TriggerList.size());
   if (Attack* ranged = rangedAttack.get()) ranged->LostTarget(other->transform(), remaining);
   if (Attack* melee = meleeAttack.get()) melee->LostTarget(other->transform(), remaining);
