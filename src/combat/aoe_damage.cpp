@@ -45,10 +45,21 @@ void AoeDamage::OnTriggerEnter2D(Collider2D* other) {
   if (!other || !other->CompareTag("WallBreak") || !explosion) return;
   Destroy(Instantiate(explosion.get(), transform()->position(), explosion->transform()->localEulerAngles()),
           explosionDuration);
+  LeaveSmoke();
   Destroy(gameObject());
 }
 
+void AoeDamage::LeaveSmoke() {
+  if (transform()->childCount() == 0) return;
+  GameObject* smoke = transform()->GetChild(0)->gameObject();
+  smoke->transform()->SetParent(transform()->parent(), true);
+  for (ParticleSystem* p : smoke->GetComponentsInChildren<ParticleSystem>(true)) p->Stop();
+  Destroy(smoke, kSmokeLinger);
+}
+
 void AoeDamage::OnDestroy() {
+  // The smoke is left behind before the shell goes (by its flight and by walls): a child still
+  // here is already switched off and goes with it.
   if (isQuitting) return;
   if (Scene* scene = gameObject()->scene(); scene && scene->unloading) return;
   Blast();
@@ -69,16 +80,6 @@ void AoeDamage::Blast() {
     if (!unit) continue;
     float r = Random::Range(0.6f, 1.1f);
     unit->TakeDamage(static_cast<int>(std::ceil(aoeDamageRate * r)));
-  }
-  if (transform()->childCount() > 0) {
-    // The object is being destroyed with everything below it, so the smoke that lingers is
-    // a copy (particles included) rather than the child itself.
-    Transform* child = transform()->GetChild(0);
-    if (GameObject* smoke = Instantiate(child->gameObject(), child->position(), child->eulerAngles(),
-                                        transform()->parent())) {
-      for (ParticleSystem* p : smoke->GetComponentsInChildren<ParticleSystem>(true)) p->Stop();
-      Destroy(smoke, kSmokeLinger);
-    }
   }
   if (GameObject* fx = explosion.get())
     Destroy(Instantiate(fx, at, fx->transform()->localEulerAngles()), explosionDuration);

@@ -1,8 +1,8 @@
 #pragma once
 // An area blast that rides on a projectile (cannon shells): when its object is destroyed it
 // damages every accepted unit within `radius`, each by ceil(aoeDamageRate × r) with r drawn
-// from [0.6, 1.1], then leaves its smoke behind and shows the explosion. Touching a
-// "WallBreak" obstacle ends the projectile there. Nothing happens while the scene closes.
+// from [0.6, 1.1], and shows the explosion. Touching a "WallBreak" obstacle ends the
+// projectile there, its smoke left behind. Nothing happens while the scene closes.
 
 #include <string>
 #include <vector>
@@ -33,6 +33,9 @@ class AoeDamage : public Component {
   Ref<Component> bullet;
 
   bool IsTagAllowed(const std::string& tag) const;
+  /// Unparents the first child (the smoke trail) into this object's parent, stops its
+  /// particles and removes it once they have faded. For whoever ends the shell, before it goes.
+  void LeaveSmoke();
   /// Handler of "SceneQuit".
   void SceneQuit(GameObject* sender, const Text& param, const Text& param2);
 

@@ -7,7 +7,15 @@ namespace wl {
 
 void BulletArrow::Fire(Transform* t) {
   Launch(t, t ? Vector2(t->position()) : Vector2(transform()->position()));
-  Destroy(gameObject(), lifeTime);
+  StartRoutine(Expire());
+}
+
+Routine BulletArrow::Expire() {
+  co_await WaitSeconds(lifeTime);
+  // Left before the arrow goes: a destroyed object's particles vanish with it.
+  LeaveBehind(effect.get(), transform()->parent());
+  effect.Reset();
+  Destroy(gameObject());
 }
 
 void BulletArrow::FixedUpdate() {

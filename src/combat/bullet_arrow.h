@@ -3,6 +3,7 @@
 // when it arrives, then ends (an AoeDamage on the same object blasts as it goes).
 
 #include "combat/bullet_flight.h"
+#include "platform/core/routine.h"
 
 namespace wl {
 
@@ -11,7 +12,8 @@ class BulletArrow : public BulletFlight {
   /// A trail, detached and left behind when the arrow ends; may be none.
   Ref<GameObject> effect;
 
-  /// Flies at `target` from where the arrow is now; ends itself after `lifeTime`.
+  /// Flies at `target` from where the arrow is now; ends itself after `lifeTime`, leaving its
+  /// trail behind.
   void Fire(Transform* target) override;
 
   static void Describe(TypeBuilder<BulletArrow>& t) {
@@ -26,6 +28,7 @@ class BulletArrow : public BulletFlight {
 
  private:
   void Arrive();
+  Routine Expire();
 };
 
 }  // namespace wl

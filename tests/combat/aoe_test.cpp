@@ -8,6 +8,7 @@
 
 #include "combat/aoe_damage.h"
 #include "combat/aoe_effect.h"
+#include "combat/bullet_arrow.h"
 #include "combat/combat_test_kit.h"
 #include "combat/effect_control.h"
 #include "platform/physics/circle_collider_2d.h"
@@ -81,30 +82,42 @@ TEST_F(AoeTest, ReachesBodiesTouchingTheRadiusWithAcceptedTagsAndHitPoints) {
   EXPECT_LT(Hp(flyer), 100);
 }
 
-TEST_F(AoeTest, LeavesItsSmokeAndShowsTheExplosionForItsDuration) {
+TEST_F(AoeTest, ShowsTheExplosionForItsDurationAndTheShellsSmokeLingers) {
+  // A shell whose flight ends by its lifetime: the blast happens where it is, and its smoke
+  // trail, left behind first, keeps the puffs already in the air.
   boom->transform()->SetLocalRotation(45);
   AoeDamage* blast = Shell({1, 2}, 1, 0.3f);
-  GameObject* smoke = Build("Smoke", blast->transform(), [](GameObject* go) {
+  GameObject* shell = blast->gameObject();
+  shell->SetActive(false);
+  GameObject* smoke = Build("Smoke", shell->transform(), [](GameObject* go) {
     go->AddComponent<ParticleSystem>()->rateOverTime = 50;
   });
-  Step(5);
-  ASSERT_GT(smoke->GetComponent<ParticleSystem>()->particleCount(), 0);
-  Destroy(blast->gameObject());
-  Step();
+  auto* flight = shell->AddComponent<BulletArrow>();
+  flight->speed = 0.01f;
+  flight->speedUpOverTime = 0;
+  flight->lifeTime = 0.3f;
+  flight->aoeDamageOnly = true;
+  flight->effect = smoke;
+  shell->SetActive(true);
+  GameObject* far = Enemy("Far", {9, 2});
+  flight->Fire(far->transform());
+  Seconds(0.32f);
+  EXPECT_EQ(CountNamed("Shell"), 0);
   GameObject* fx = FindNamed("Boom(Clone)");
   ASSERT_NE(fx, nullptr);
-  EXPECT_FLOAT_EQ(fx->transform()->position().x, 1);
-  EXPECT_FLOAT_EQ(fx->transform()->position().y, 2);
+  EXPECT_NEAR(fx->transform()->position().x, 1, 0.01f);
+  EXPECT_NEAR(fx->transform()->position().y, 2, 0.01f);
   EXPECT_FLOAT_EQ(fx->transform()->rotation(), 45) << "the explosion's own rotation";
-  GameObject* left = FindNamed("Smoke(Clone)");
+  GameObject* left = FindNamed("Smoke");
   ASSERT_NE(left, nullptr) << "the smoke lingers";
+  EXPECT_EQ(left->transform()->parent(), nullptr);
   auto* puffs = left->GetComponent<ParticleSystem>();
   EXPECT_FALSE(puffs->isPlaying());
   EXPECT_GT(puffs->particleCount(), 0) << "with the puffs already in the air";
   Seconds(0.52f);
   EXPECT_EQ(CountNamed("Boom(Clone)"), 0);
   Seconds(2.5f);
-  EXPECT_EQ(CountNamed("Smoke(Clone)"), 0);
+  EXPECT_EQ(CountNamed("Smoke"), 0);
 }
 
 TEST_F(AoeTest, TouchingAWallEndsTheShellThere) {
@@ -115,12 +128,15 @@ TEST_F(AoeTest, TouchingAWallEndsTheShellThere) {
     go->AddComponent<CircleCollider2D>()->radius = 0.2f;
   });
   blast->gameObject()->AddComponent<CircleCollider2D>()->radius = 0.1f;
+  Build("Smoke", blast->transform(), [](GameObject* go) { go->AddComponent<ParticleSystem>(); });
   Step();
   EXPECT_EQ(Hp(orc), 100) << "far from the wall until it moves";
   blast->transform()->SetPosition({-0.1f, 0, 0});
   Step(2);
   EXPECT_EQ(CountNamed("Shell"), 0);
   EXPECT_EQ(CountNamed("Boom(Clone)"), 2) << "one for the wall, one for the blast";
+  ASSERT_NE(FindNamed("Smoke"), nullptr) << "its smoke was left at the wall";
+  EXPECT_EQ(FindNamed("Smoke")->transform()->parent(), nullptr);
   EXPECT_LT(Hp(orc), 100);
 }
 
