@@ -7,9 +7,11 @@
 Run from anywhere:  python3 tools/attack_content/attacks.py
 
 The tuning lives in the tables below; edit them and run the script again. Each tower's
-"RangedAttack" carries the whole of its fighting: the range (a trigger circle), the sensor,
-the AI (idle until something enters, then the attack state), the attack and the weapon art.
-Ballista, fire and ice weapons turn toward their target; cannon and light do not.
+"RangedAttack" sits at the tower's ground point and carries the whole of its fighting: the
+range (a trigger circle, the same circle the tower shows), the sensor, the AI (idle until
+something enters, then the attack state) and the attack; its child "Weapon" stands on the
+tower's top with the weapon art and fire points. Ballista, fire and ice weapons turn toward
+their target (the Weapon carries the mover); cannon and light do not.
 
 Ranges are 2 x the range-indicator scale of the tower templates (tools/tower_art and the
 tower templates keep the same numbers).
@@ -51,6 +53,16 @@ LIGHT = {
 # so its base orders stay above 100 to keep it in front of its own body.
 WEAPON_ORDER = 120
 
+# Height of the tower body's top above its ground point, per tier (tools/tower_art): where the
+# weapon stands.
+WEAPON_TOP = {1: 0.62, 2: 0.74, 3: 0.86}
+
+
+def weapon(tier, turns, children):
+    """The weapon on the tower's top; a turning one carries the mover the attack state turns."""
+    comps = [comp("NavAgent", move=False, turn=False)] if turns else None
+    return obj("Weapon", comps, children, position=[0, WEAPON_TOP[tier]])
+
 
 def comp(type_, **fields):
     c = {"type": type_}
@@ -91,8 +103,9 @@ def write(rel, data):
         f.write("\n")
 
 
-def fighting(radius, tags, attack, turns, target_priority=True, flying_priority=False):
-    """The components every shooting part carries: range, sensor, AI, attack."""
+def fighting(radius, tags, attack, target_priority=True, flying_priority=False):
+    """The components every shooting part carries: range, sensor, AI, attack. The part sits at
+    the tower's ground point, so its range circle is the one the tower shows."""
     out = [
         comp("CircleCollider2D", radius=radius, isTrigger=True),
         comp("AiTriggerCollider", tags=tags),
@@ -104,8 +117,6 @@ def fighting(radius, tags, attack, turns, target_priority=True, flying_priority=
         comp("AiStateAttack", passiveAiState="@:AiStateIdle", useTargetPriority=target_priority,
              useFlyingPriority=flying_priority, haveFunstionRotateGun=True),
     ]
-    if turns:
-        out.append(comp("NavAgent", move=False, turn=False))
     out.append(attack)
     out.append(comp("SpriteSorting", isStatic=True))
     return out
@@ -244,34 +255,35 @@ def ballista(tier):
     attack = comp("AttackRanged", towerName="Ballista", damage=BALLISTA["damage"][i],
                   airdamage=BALLISTA["airdamage"][i], cooldown=BALLISTA["cooldown"][i],
                   fireDelay=BALLISTA["fireDelay"], sfx="BallistaShot", arrowPrefab=prefab,
-                  firePoint="@FirePoint", Pull="@Pull", airBullet="img:art/towers/bolt_air")
+                  firePoint="@Weapon/FirePoint", Pull="@Weapon/Pull", airBullet="img:art/towers/bolt_air")
     loaded = lambda: obj("bullet", [sprite("art/towers/bolt", [0.36, 0.19], order=WEAPON_ORDER + 1)],
                          position=[0.12, 0])
-    return obj("RangedAttack", fighting(BALLISTA["radius"][i], ["Enemy", "FlyingEnemy"], attack, True),
-               [
+    return obj("RangedAttack", fighting(BALLISTA["radius"][i], ["Enemy", "FlyingEnemy"], attack),
+               [weapon(tier, True, [
                    obj("Bow", [sprite(f"art/attacks/ballista_bow_{tier}", [0.84, 0.7])]),
                    obj("FirePoint", children=[loaded()], position=[0.04, 0.06]),
                    obj("Pull", children=[loaded()], position=[0.04, -0.06]),
-               ], layer="Sensor")
+               ])], layer="Sensor")
 
 
 def cannon(tier):
     i = tier - 1
     attack = comp("AttackRanged", towerName="Cannon", damage=CANNON["damage"][i], cooldown=CANNON["cooldown"][i],
                   fireDelay=CANNON["fireDelay"], sfx="CannonShot",
-                  arrowPrefab=f"res:templates/projectiles/cannon_shell_{tier}", Top="@Barrel",
-                  Pull="@BarrelPull", firePoint="@Barrel/Muzzle", shotEffect="@Barrel/Muzzle:ParticleSystem")
+                  arrowPrefab=f"res:templates/projectiles/cannon_shell_{tier}", Top="@Weapon/Barrel",
+                  Pull="@Weapon/BarrelPull", firePoint="@Weapon/Barrel/Muzzle",
+                  shotEffect="@Weapon/Barrel/Muzzle:ParticleSystem")
     flash = particles(loop=False, duration=0.15, rateOverTime=0, bursts=[{"time": 0, "count": 12}],
                       maxParticles=16, direction=40, spreadAngle=70, startLifetime=[0.12, 0.28],
                       startSpeed=[0.8, 2.2], startSize=[0.1, 0.22], startColor="#FFF1B8FF",
                       endColor="#FF7A2000", endSizeFactor=1.6, drag=6, sprite="img:art/effects/flame",
                       sortingLayer="Default", sortingOrder=WEAPON_ORDER + 2)
-    return obj("RangedAttack", fighting(CANNON["radius"][i], ["Enemy"], attack, False),
-               [
+    return obj("RangedAttack", fighting(CANNON["radius"][i], ["Enemy"], attack),
+               [weapon(tier, False, [
                    obj("Barrel", [sprite(f"art/attacks/cannon_barrel_{tier}", [0.8, 0.8], pivot=[0.5, 0.4])],
                        [obj("Muzzle", [flash], position=[0.23, 0.19])]),
                    obj("BarrelPull", position=[-0.06, -0.05]),
-               ], layer="Sensor")
+               ])], layer="Sensor")
 
 
 def jet(kind, tier):
@@ -283,9 +295,9 @@ def jet(kind, tier):
     reach = table["reach"][i]
     attack = comp("AttackRanged", towerName=name, damage=table["damage"][i], cooldown=table["cooldown"][i],
                   fireDelay=table["fireDelay"], sfx="FlameShot" if kind == "fire" else "IceShot",
-                  FireFighter="@" + jet_name)
+                  FireFighter="@Weapon/" + jet_name)
     status = "res:templates/effects/" + ("smart_fire" if kind == "fire" else "smart_ice")
-    burn = comp("FlameFireEffects", bullet=f"@{jet_name}:BulletFirer", smartFire=status,
+    burn = comp("FlameFireEffects", bullet=f"@Weapon/{jet_name}:BulletFirer", smartFire=status,
                 addTimeToStop=FIRE["extraTicks"][i] if kind == "fire" else 0)
     area = comp("BoxCollider2D", size=[reach, 0.55 + 0.05 * tier], offset=[reach / 2, 0], isTrigger=True)
     speed = reach / 0.42
@@ -318,29 +330,29 @@ def jet(kind, tier):
         ]
     jet_obj = obj(jet_name, [comp("BulletFirer", damage=table["damage"][i]), burn, area] + streams, extra,
                   position=[0.44, 0], layer="Effect")
-    return obj("RangedAttack", fighting(table["radius"][i], ["Enemy"], attack, True, target_priority=(kind == "ice")),
-               [
+    return obj("RangedAttack", fighting(table["radius"][i], ["Enemy"], attack, target_priority=(kind == "ice")),
+               [weapon(tier, True, [
                    obj("Nozzle", [sprite(f"art/attacks/{kind}_nozzle_{tier}", [0.8, 0.64], pivot=[0.35, 0.5])]),
                    jet_obj,
-               ], layer="Sensor")
+               ])], layer="Sensor")
 
 
 def light(tier):
     i = tier - 1
     attack = comp("AttackRanged", towerName="Super", damage=LIGHT["damage"][i], airdamage=LIGHT["airdamage"][i],
                   cooldown=LIGHT["cooldown"][i], fireDelay=LIGHT["fireDelay"], sfx="LightCharge", sfx2="LightZap",
-                  arrowPrefab=f"res:templates/projectiles/super_ball_{tier}", firePoint="@Orb/FirePoint",
-                  shotEffect="@Orb/FirePoint:ParticleSystem")
+                  arrowPrefab=f"res:templates/projectiles/super_ball_{tier}", firePoint="@Weapon/Orb/FirePoint",
+                  shotEffect="@Weapon/Orb/FirePoint:ParticleSystem")
     charge = particles(loop=True, rateOverTime=50, maxParticles=40, direction=90, spreadAngle=360, radius=0.26,
                        startLifetime=[0.2, 0.35], startSpeed=[0.1, 0.4], startSize=[0.06, 0.12],
                        startColor="#E9DDFFFF", endColor="#8B5CD600", endSizeFactor=0.4,
                        sprite="img:art/effects/glow", sortingLayer="Default", sortingOrder=WEAPON_ORDER + 2)
-    return obj("RangedAttack", fighting(LIGHT["radius"][i], ["Enemy", "FlyingEnemy"], attack, False,
+    return obj("RangedAttack", fighting(LIGHT["radius"][i], ["Enemy", "FlyingEnemy"], attack,
                                         target_priority=False, flying_priority=True),
-               [
+               [weapon(tier, False, [
                    obj("Orb", [sprite(f"art/attacks/light_orb_{tier}", [0.8, 0.8], pivot=[0.5, 0.08])],
                        [obj("FirePoint", [charge], position=[0, 0.37])]),
-               ], layer="Sensor")
+               ])], layer="Sensor")
 
 
 def main():

@@ -122,8 +122,8 @@ def mode_icon(pos):
             "components": [rect(pos=pos), image(None, hit=True),
                            {"type": "BalistaAction", "attackRanged": "@RangedAttack:AttackRanged",
                             "airObj": "@Ring/Mode/Air", "allObj": "@Ring/Mode/All",
-                            "arrow1": "@RangedAttack/FirePoint/bullet:SpriteRenderer",
-                            "arrow2": "@RangedAttack/Pull/bullet:SpriteRenderer",
+                            "arrow1": "@RangedAttack/Weapon/FirePoint/bullet:SpriteRenderer",
+                            "arrow2": "@RangedAttack/Weapon/Pull/bullet:SpriteRenderer",
                             "airBullet": "img:art/towers/bolt_air",
                             "norBullet": "img:art/towers/bolt"}],
             "children": [{"name": "Air", "components": [rect(), image("mode_air")]},
@@ -198,7 +198,9 @@ def tower(kind, tier):
     if spec["range"]:
         children.append(range_indicator(spec["range"][tier - 1], collider=kind == "barracks"))
     if kind in SHOOTS:
-        children.append({"template": f"templates/towers/attacks/{kind}_{tier}", "position": [0, WEAPON_TOP[tier]]})
+        # The attack sits at the ground point (its range is the range circle); its weapon
+        # stands on the body's top by itself.
+        children.append({"template": f"templates/towers/attacks/{kind}_{tier}"})
     children.append(ring(icons, RING, 0.55))
     return {"name": name, "tag": "Tower", "layer": "Tower", "components": comps, "children": children}
 
@@ -223,9 +225,10 @@ def attack_stub(kind, tier):
         # What the mode switch refers to.
         stub["components"] += [{"type": "AiTriggerCollider", "tags": ["Enemy", "FlyingEnemy"]},
                                {"type": "AttackRanged", "towerName": "Ballista"}]
-        stub["children"] = [{"name": point, "children": [{"name": "bullet", "components": [
-            {"type": "SpriteRenderer", "sprite": "img:art/towers/bolt"}]}]}
-            for point in ("FirePoint", "Pull")]
+        stub["children"] = [{"name": "Weapon", "children": [
+            {"name": point, "children": [{"name": "bullet", "components": [
+                {"type": "SpriteRenderer", "sprite": "img:art/towers/bolt"}]}]}
+            for point in ("FirePoint", "Pull")]}]
     return stub
 
 
