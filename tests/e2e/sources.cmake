@@ -4,4 +4,6 @@ set(E2E_SCRIPTS
   map1_defeat.script
   map1_endless.script
   map1_victory.script
+  towers_none.script
+  towers_underfunded.script
 )
