@@ -1,0 +1,25 @@
+#include "combat/alone_speed_up.h"
+
+#include "platform/core/game_object.h"
+
+namespace wl {
+
+void AloneSpeedUp::Start() { effectControl = gameObject()->GetComponentInParent<EffectControl>(); }
+
+EffectControl* AloneSpeedUp::Effects() {
+  // A sensor may speak before this trait's first frame when both start in the same one.
+  if (!effectControl) effectControl = gameObject()->GetComponentInParent<EffectControl>();
+  return effectControl.get();
+}
+
+void AloneSpeedUp::OnTriggerAloneStart() {
+  if (EffectControl* effects = Effects()) effects->AddEffect("Speed", speedUpAmount, EffectControl::kConstant, nullptr);
+}
+
+void AloneSpeedUp::OnTriggerAloneEnd() {
+  if (EffectControl* effects = Effects()) effects->RemoveConstantEffect("Speed", speedUpAmount);
+}
+
+WL_REGISTER_COMPONENT(AloneSpeedUp);
+
+}  // namespace wl
