@@ -8,6 +8,8 @@ set(FOLDER_SOURCES
   bullet_test.cpp
   combat_test_kit.cpp
   damage_taker_test.cpp
+  effect_control_test.cpp
+  enemy_traits_test.cpp
   heath_bar_test.cpp
   nav_agent_test.cpp
   roster_content_test.cpp
