@@ -36,15 +36,35 @@ struct Kind {
   int id;
   bool flying;
   Role role;
+  /// Index in the ground or flying pool of the game's content direction.
+  int pool;
 };
 
-// Ids and roles after the roster of the game's content direction.
+// Ids, roles and pool places after the roster of the game's content direction.
 const Kind kRoster[] = {
-    {"goblin", 1, false, Role::Swarm},        {"orc_grunt", 2, false, Role::Baseline},
-    {"wolf", 3, false, Role::Baseline},       {"armoured_orc", 7, false, Role::Elite},
-    {"warlord", 18, false, Role::Boss},       {"bat", 22, true, Role::Swarm},
-    {"harpy", 23, true, Role::Baseline},
+    {"goblin", 1, false, Role::Swarm, 0},          {"orc_grunt", 2, false, Role::Baseline, 1},
+    {"wolf", 3, false, Role::Baseline, 2},         {"shaman", 6, false, Role::Baseline, 5},
+    {"armoured_orc", 7, false, Role::Elite, 6},    {"berserker", 8, false, Role::Baseline, 7},
+    {"smoke_imp", 9, false, Role::Baseline, 8},    {"swamp_witch", 11, false, Role::Elite, 10},
+    {"warlord", 18, false, Role::Boss, 17},        {"bat", 22, true, Role::Swarm, 0},
+    {"harpy", 23, true, Role::Baseline, 1},
 };
+
+/// Whether `list` ("res:templates/enemies/<file>" entries) holds only kinds of the ground (or
+/// flying) pool, each once, in pool order: the endless stream and the save restore read it so.
+::testing::AssertionResult InPoolOrder(const std::vector<std::string>& list, bool flying) {
+  int last = -1;
+  for (const std::string& entry : list) {
+    const Kind* kind = nullptr;
+    for (const Kind& k : kRoster)
+      if (entry == std::string("res:templates/enemies/") + k.file) kind = &k;
+    if (!kind) return ::testing::AssertionFailure() << entry << " is no kind of the roster";
+    if (kind->flying != flying) return ::testing::AssertionFailure() << entry << " is in the wrong pool";
+    if (kind->pool <= last) return ::testing::AssertionFailure() << entry << " breaks the pool order";
+    last = kind->pool;
+  }
+  return ::testing::AssertionSuccess();
+}
 
 bool BountyFits(Role role, int bounty) {
   switch (role) {
@@ -211,10 +231,10 @@ struct Map1Test : RosterTest {
 };
 
 TEST_F(Map1Test, TheEnemyListsFollowThePoolOrderOfTheRoster) {
-  std::vector<std::string> ground, flying;
-  for (const Kind& k : kRoster) (k.flying ? flying : ground).push_back(std::string("res:templates/enemies/") + k.file);
-  EXPECT_EQ(allowed, ground);
-  EXPECT_EQ(allowedFly, flying);
+  EXPECT_TRUE(InPoolOrder(allowed, false));
+  EXPECT_TRUE(InPoolOrder(allowedFly, true));
+  EXPECT_EQ(allowed.size(), 5u) << "the meadow's own kinds: goblin, grunt, wolf, armoured orc, warlord";
+  EXPECT_EQ(allowedFly.size(), 2u);
 }
 
 TEST_F(Map1Test, BothSpawnPointsHaveAWaveForEveryTimeoutOfTheirOwnKinds) {

@@ -15,5 +15,6 @@ set(FOLDER_SOURCES
   roster_content_test.cpp
   sprite_sorting_test.cpp
   tower_attacks_content_test.cpp
+  trait_content_test.cpp
   unit_test_kit.cpp
 )
