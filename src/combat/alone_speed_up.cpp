@@ -1,6 +1,7 @@
 #include "combat/alone_speed_up.h"
 
 #include "platform/core/game_object.h"
+#include "platform/core/log.h"
 
 namespace wl {
 
@@ -13,7 +14,10 @@ EffectControl* AloneSpeedUp::Effects() {
 }
 
 void AloneSpeedUp::OnTriggerAloneStart() {
-  if (EffectControl* effects = Effects()) effects->AddEffect("Speed", speedUpAmount, EffectControl::kConstant, nullptr);
+  EffectControl* effects = Effects();
+  if (!effects) return;
+  Log::Info("AloneSpeedUp: " + effects->gameObject()->name + " runs alone");
+  effects->AddEffect("Speed", speedUpAmount, EffectControl::kConstant, nullptr);
 }
 
 void AloneSpeedUp::OnTriggerAloneEnd() {

@@ -21,6 +21,7 @@ set(FOLDER_SOURCES
   cloud_bean.cpp
   cloud_on_damage.cpp
   clouded.cpp
+  combat_script_commands.cpp
   damage_taker.cpp
   effect_control.cpp
   heath_bar.cpp
