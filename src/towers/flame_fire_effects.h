@@ -3,10 +3,15 @@
 // object made from `smartFire` (burning or chilling) as a child, refreshed with the shot's
 // damage on every step of contact. Two flames of the same template share one status.
 
+#include <vector>
+
 #include "platform/core/component.h"
 #include "platform/core/type_registry.h"
 
 namespace wl {
+
+class SmartFire;
+class SmartIce;
 
 class FlameFireEffects : public Component {
  public:
@@ -25,6 +30,18 @@ class FlameFireEffects : public Component {
 
  protected:
   void OnTriggerStay2D(Collider2D* other) override;
+
+ private:
+  // The status found for each enemy in the flame, so a contact on every step does not search
+  // the enemy's children by name; checked to still sit under that enemy before use.
+  struct Known {
+    Ref<GameObject> enemy;
+    Ref<GameObject> status;
+    Ref<SmartFire> fire;
+    Ref<SmartIce> ice;
+  };
+  Known* Remember(GameObject* enemy);
+  std::vector<Known> known_;
 };
 
 }  // namespace wl

@@ -9,6 +9,7 @@ set(FOLDER_SOURCES
   combat_test_kit.cpp
   damage_taker_test.cpp
   effect_control_test.cpp
+  enemy_melee_content_test.cpp
   enemy_traits_test.cpp
   heath_bar_test.cpp
   nav_agent_test.cpp

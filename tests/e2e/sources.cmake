@@ -6,5 +6,6 @@ set(E2E_SCRIPTS
   map1_victory.script
   map2_traits.script
   towers_none.script
+  towers_ring.script
   towers_underfunded.script
 )

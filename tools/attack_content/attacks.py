@@ -21,27 +21,28 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 TEMPLATES = os.path.join(ROOT, "content", "templates")
 
 # --- Tuning ------------------------------------------------------------------------------------
-# Per tier 1, 2, 3. damage is per arrow / shell / ball hit; for fire it is the burn per tick,
+# Per tier 1, 2, 3 (Map1 balance runs of a sensible build, seeds 7 and 11, gave these: the
+# first draft at 0.55 of them lost by wave 6). damage is per arrow / shell / ball hit; for fire it is the burn per tick,
 # for ice the extra seconds of chill. Seconds for cooldown and fireDelay. A light ball hits a
 # lone enemy 1 + jumps times, so its damage per hit stays low.
 BALLISTA = {
-    "radius": [2.4, 2.6, 2.8], "damage": [6, 10, 16], "airdamage": [8, 14, 22],
+    "radius": [2.4, 2.6, 2.8], "damage": [11, 18, 28], "airdamage": [14, 25, 40],
     "cooldown": [1.1, 1.0, 0.9], "fireDelay": 0.08,
 }
 CANNON = {
-    "radius": [2.2, 2.4, 2.6], "damage": [16, 27, 42], "cooldown": [2.2, 2.0, 1.8],
+    "radius": [2.2, 2.4, 2.6], "damage": [28, 48, 75], "cooldown": [2.2, 2.0, 1.8],
     "fireDelay": 0.15, "splash": [0.7, 0.8, 0.9],
 }
 FIRE = {
-    "radius": [1.8, 2.0, 2.0], "damage": [6, 10, 15], "cooldown": [0.5, 0.5, 0.5],
-    "fireDelay": 0.1, "extraTicks": [0, 1, 2], "reach": [1.5, 1.65, 1.8],
+    "radius": [2.0, 2.2, 2.4], "damage": [11, 18, 27], "cooldown": [0.5, 0.5, 0.5],
+    "fireDelay": 0.1, "extraTicks": [0, 1, 2], "reach": [1.6, 1.8, 2.0],
 }
 ICE = {
-    "radius": [2.0, 2.2, 2.4], "damage": [1, 2, 3], "cooldown": [0.5, 0.5, 0.5],
-    "fireDelay": 0.1, "reach": [1.6, 1.8, 2.0],
+    "radius": [2.2, 2.4, 2.6], "damage": [1, 2, 3], "cooldown": [0.5, 0.5, 0.5],
+    "fireDelay": 0.1, "reach": [1.8, 2.0, 2.2],
 }
 LIGHT = {
-    "radius": [2.4, 2.6, 2.8], "damage": [8, 10, 15], "airdamage": [12, 15, 22],
+    "radius": [2.4, 2.6, 2.8], "damage": [14, 18, 27], "airdamage": [22, 27, 40],
     "cooldown": [1.8, 1.6, 1.5], "fireDelay": 0.45, "jumps": [2, 3, 3],
 }
 
@@ -223,7 +224,7 @@ def ball(name, jumps, size, art, glow, nxt, speed, offset):
     return obj(name, [
         sb,
         # The area in which the ball looks for its next enemy.
-        comp("CircleCollider2D", radius=1.6, isTrigger=True),
+        comp("CircleCollider2D", radius=0.9, isTrigger=True),
         sprite(art, [size, size], order=0, layer="Projectile"),
     ], [
         obj("Glow", [particles(playOnAwake=True, loop=True, rateOverTime=45, maxParticles=40, direction=90,

@@ -3,6 +3,7 @@
 #include "platform/core/engine.h"
 #include "platform/lang/languages.h"
 #include "platform/storage/player_prefs.h"
+#include "platform/storage/storage.h"
 
 namespace wl {
 namespace {
@@ -18,7 +19,10 @@ class LanguageSystem : public EngineSystem {
     LocalizationDef def;
     def.folder = (std::filesystem::path(e.config().contentDir) / "lang").string();
     def.loadChoice = [] { return PlayerPrefs::GetString(kLanguageKey, ""); };
-    def.saveChoice = [](const std::string& code) { PlayerPrefs::SetString(kLanguageKey, code); };
+    // An engine without a data folder keeps the choice for its own run only.
+    def.saveChoice = [](const std::string& code) {
+      if (Storage::Current()) PlayerPrefs::SetString(kLanguageKey, code);
+    };
     return def;
   }
   Localization tables_;
