@@ -123,6 +123,8 @@ void AiStateAttack::TriggerStay(Collider2D* my, Collider2D* other) {
     return;
   }
   if (touching != target.get() || !my) return;
+  // A stunned unit keeps its target but strikes no blow until the stun is over.
+  if (AiBehavior* host = aiBehavior.get(); host && !host->enabled()) return;
   const std::string& range = my->gameObject()->name;
   NavAgent* nav = MoverOf(aiBehavior);
   if (range == "MeleeAttack") {

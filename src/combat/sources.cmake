@@ -7,6 +7,7 @@ set(FOLDER_SOURCES
   ai_state_patrol.cpp
   ai_trigger_alone.cpp
   ai_trigger_collider.cpp
+  alone_speed_up.cpp
   animation_skeleton.cpp
   aoe_damage.cpp
   aoe_effect.cpp
@@ -17,6 +18,10 @@ set(FOLDER_SOURCES
   bullet_bold.cpp
   bullet_firer.cpp
   bullet_flight.cpp
+  cloud_bean.cpp
+  cloud_on_damage.cpp
+  clouded.cpp
+  combat_script_commands.cpp
   damage_taker.cpp
   effect_control.cpp
   heath_bar.cpp
@@ -24,4 +29,5 @@ set(FOLDER_SOURCES
   sprite_sorting.cpp
   super_ball.cpp
   wall_break.cpp
+  witch_swamp.cpp
 )

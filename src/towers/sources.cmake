@@ -1,9 +1,11 @@
 set(FOLDER_SOURCES
+  aoe_heal.cpp
   balista_action.cpp
   building_place.cpp
   defend_point.cpp
   defenders_spawner.cpp
   flame_fire_effects.cpp
+  heal.cpp
   price.cpp
   smart_fire.cpp
   smart_ice.cpp

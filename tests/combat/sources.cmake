@@ -8,11 +8,14 @@ set(FOLDER_SOURCES
   bullet_test.cpp
   combat_test_kit.cpp
   damage_taker_test.cpp
+  effect_control_test.cpp
   enemy_melee_content_test.cpp
+  enemy_traits_test.cpp
   heath_bar_test.cpp
   nav_agent_test.cpp
   roster_content_test.cpp
   sprite_sorting_test.cpp
   tower_attacks_content_test.cpp
+  trait_content_test.cpp
   unit_test_kit.cpp
 )

@@ -4,6 +4,7 @@ set(E2E_SCRIPTS
   map1_defeat.script
   map1_endless.script
   map1_victory.script
+  map2_traits.script
   towers_none.script
   towers_ring.script
   towers_underfunded.script
