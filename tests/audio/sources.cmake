@@ -1,0 +1,4 @@
+set(FOLDER_SOURCES
+  audio_manager_test.cpp
+  music_test.cpp
+)
