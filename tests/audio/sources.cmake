@@ -1,4 +1,5 @@
 set(FOLDER_SOURCES
   audio_manager_test.cpp
   music_test.cpp
+  volume_control_test.cpp
 )
