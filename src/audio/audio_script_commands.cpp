@@ -1,14 +1,18 @@
 // Script commands for hearing a headless game (end-to-end tests, bug reports):
 //
 //   audio ready SECONDS            run frames until the sounds are loaded; fail after SECONDS
+//                                  of wall-clock time (they are made on worker threads,
+//                                  which headless frames outrun)
 //   audio bus NAME muted|audible   whether bus NAME is silenced (by itself or a bus above)
 //   audio music NAME|none          the playlist that plays
 //   audio played NAME [COUNT]      plays of the group, playlist or clip NAME since the last
 //                                  "audio clear": at least one, or exactly COUNT
 //   audio clear                    forget what played so far
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "platform/audio/sound.h"
 #include "platform/core/engine.h"
@@ -23,10 +27,13 @@ std::string AudioCommand(ScriptDriver& driver, const Args& a) {
   AudioSystem* audio = Sound::Get();
   if (!audio) return "no audio system";
   if (a.size() == 2 && a[0] == "ready") {
-    const double seconds = std::atof(a[1].c_str());
+    const auto giveUp = std::chrono::steady_clock::now() +
+                        std::chrono::milliseconds(static_cast<long>(std::atof(a[1].c_str()) * 1000));
     constexpr float kFrame = 1.0f / 60;
-    for (double waited = 0; !audio->IsReady() && waited <= seconds; waited += kFrame)
+    while (!audio->IsReady() && std::chrono::steady_clock::now() < giveUp) {
       driver.engine().Frame(kFrame);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     return audio->IsReady() ? "" : "sounds not loaded after " + a[1] + " s";
   }
   if (a.size() == 3 && a[0] == "bus") {
