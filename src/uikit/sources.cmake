@@ -23,6 +23,7 @@ set(FOLDER_SOURCES
   message_face.cpp
   message_face_manager.cpp
   pools.cpp
+  setting_load.cpp
   shrink_button.cpp
   shrink_toggle_button.cpp
   store_page.cpp

@@ -2,6 +2,7 @@ set(FOLDER_SOURCES
   ai_behavior_test.cpp
   ai_sensor_test.cpp
   damage_taker_test.cpp
+  death_sound_test.cpp
   heath_bar_test.cpp
   nav_agent_test.cpp
   roster_content_test.cpp

@@ -4,4 +4,5 @@ set(E2E_SCRIPTS
   map1_defeat.script
   map1_endless.script
   map1_victory.script
+  settings_language.script
 )
