@@ -5,4 +5,5 @@ set(E2E_SCRIPTS
   map1_endless.script
   map1_victory.script
   settings_language.script
+  settings_sound.script
 )
