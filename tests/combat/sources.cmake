@@ -8,6 +8,7 @@ set(FOLDER_SOURCES
   bullet_test.cpp
   combat_test_kit.cpp
   damage_taker_test.cpp
+  death_sound_test.cpp
   effect_control_test.cpp
   enemy_melee_content_test.cpp
   enemy_traits_test.cpp
