@@ -4,16 +4,11 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "uikit/common_lib_toastand_dialog.h"
 
 namespace wl {
 
-namespace {
-// Until the UI kit's settings (CommonLib_ToastandDialog::Debuging) are in this build, the
-// switch keeps its start value here: test units.
-bool g_useTestUnits = true;
-}  // namespace
-
-bool AdUnitIds::UseTestUnits() { return g_useTestUnits; }
+bool AdUnitIds::UseTestUnits() { return CommonLib_ToastandDialog::Debuging; }
 
 const std::string& AdUnitIds::Unit(AdFormat format, bool test) const {
   static const std::string none;

@@ -25,7 +25,8 @@ struct AdUnitIds {
   /// The settings of the current engine's content. A missing file or name is logged and
   /// reads as an empty id, which the network refuses.
   static AdUnitIds Current();
-  /// Whether the test units serve, as the UI kit's test-ads switch says (it starts on).
+  /// Whether the test units serve: the UI kit's test-ads switch, CommonLib_ToastandDialog::
+  /// Debuging (on from the start of every run).
   static bool UseTestUnits();
 
   /// The unit id of `format` (banner, interstitial or rewarded): the test unit when

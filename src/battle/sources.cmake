@@ -1,6 +1,9 @@
 set(FOLDER_SOURCES
   battle_script_commands.cpp
+  button_pause.cpp
   capture_point.cpp
+  defeat_menu.cpp
+  dialog_pause.cpp
   enemy_save.cpp
   event_manager.cpp
   level_manager.cpp
@@ -9,6 +12,7 @@ set(FOLDER_SOURCES
   spawn_control.cpp
   spawn_point.cpp
   ui_manager.cpp
+  victory_dialog.cpp
   warning_manager.cpp
   waves_info.cpp
   waves_timer.cpp

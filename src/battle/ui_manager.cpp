@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "battle/defeat_menu.h"
+#include "battle/victory_dialog.h"
 #include "combat/damage_taker.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -20,6 +22,8 @@
 #include "progress/data_manager.h"
 #include "towers/camera_control.h"
 #include "towers/price.h"
+#include "uikit/dialog_confirm.h"
+#include "uikit/toast.h"
 #include "uikit/words.h"
 
 
@@ -174,11 +178,6 @@ void UiManager::GoToPauseMenu() { PauseGame(true); }
 
 void UiManager::onClose() { GoToLevel(); }
 
-void UiManager::TogglePause() {
-  if (paused) ResumeGame();
-  else GoToPauseMenu();
-}
-
 void UiManager::LoadScene(const std::string& name) {
   EventManager::TriggerEvent("SceneQuit", nullptr, std::nullopt);
   if (World* world = World::Current()) world->LoadScene(name, LoadSceneMode::Single);
@@ -197,10 +196,19 @@ void UiManager::RestartLevel() {
     LoadScene(sceneName());
     return;
   }
-  // The campaign restart asks first (kRestartTitle, kRestartText) once the dialog kit is
-  // in the battle; until then the button itself is the player's confirmation, which beats
-  // leaving the battle frozen at time scale 0.
-  ConfirmRestart();
+  Ref<UiManager> self = this;
+  const bool asked = DialogConfirm::show(
+      Words::Text("Restart", kRestartTitle), Text(Words::Text("RestartConfirm", kRestartText)),
+      false,
+      [self] {
+        if (self) self->ConfirmRestart();
+      },
+      [self] {
+        if (self) self->DeclineRestart();
+      },
+      Words::Text("Yes", "Yes"), 8, 5, Words::Text("No", "No"), -1, 2);
+  // Another question is open (or there is no dialog to ask with): as if the player said no.
+  if (!asked) DeclineRestart();
 }
 
 void UiManager::ConfirmRestart() {
@@ -210,6 +218,18 @@ void UiManager::ConfirmRestart() {
   PlayerPrefs::SetInt("EndlessMode", 0);
   Time::SetTimeScale(1);
   LoadScene(scene);
+}
+
+void UiManager::DeclineRestart() {
+  // Left at time scale 0 the battle would stand frozen with no dialog to leave it by:
+  // the restart came from the pause dialog (gone by now), or from an end menu that is
+  // still open. Go back to where the player was.
+  if (ended_) {
+    PauseGame(true);
+    Time::SetTimeScale(1);
+  } else {
+    GoToLevel();
+  }
 }
 
 void UiManager::ButtonPressed(GameObject*, const Text& param, const Text&) {
@@ -336,10 +356,10 @@ void UiManager::UnitKilled(GameObject* sender, const Text&, const Text&) {
     // The surplus above the threshold is not carried over.
     p.xp = 0;
     ++p.level_player;
-    // Shown as a white toast once the toast kit is in the battle.
-    Log::Info(p.level_player <= Common::MAX_LEVEL_BONUSED
-                  ? Words::Text("LevelUpBonus", "Level Up! Bonus: 1 gold added when start battle")
-                  : Words::Text("LevelUp", "Level Up!"));
+    Toast::show(p.level_player <= Common::MAX_LEVEL_BONUSED
+                    ? Words::Text("LevelUpBonus", "Level Up! Bonus: 1 gold added when start battle")
+                    : Words::Text("LevelUp", "Level Up!"),
+                Color::White());
   }
   data->SaveGameProgress();
 }
@@ -389,7 +409,9 @@ Routine UiManager::DefeatSequence() {
   PauseGame(true);
   // Paused for taps; the world keeps running behind the defeat menu.
   Time::SetTimeScale(1);
+  ended_ = true;
   Log::Info("UiManager: defeat, battle paused");
+  DefeatMenu::Show();
 }
 
 std::string UiManager::NextMapScene(const std::string& scene) {
@@ -406,6 +428,7 @@ Routine UiManager::VictorySequence() {
   co_await WaitSeconds(1);
   PauseGame(true);
   Time::SetTimeScale(1);
+  ended_ = true;
   if (DataManager* data = DataManager::instance.get()) {
     std::string scene = sceneName();
     GameProgressData& p = data->progress;
@@ -415,6 +438,7 @@ Routine UiManager::VictorySequence() {
     data->SaveGameProgress();
   }
   Log::Info("UiManager: victory, battle paused");
+  VictoryDialog::Show();
 }
 
 WL_REGISTER_COMPONENT(UiManager);

@@ -88,9 +88,6 @@ class UiManager : public Component {
   /// Sends "SceneQuit", then loads `name` as the only scene.
   void LoadScene(const std::string& name);
   void onClose();
-  /// Pauses, or resumes when paused: the pause button's action while the battle has no
-  /// pause dialog to resume from.
-  void TogglePause();
   void CloseAllUI() {}
   void CloseLevelUI() {}
 
@@ -133,7 +130,6 @@ class UiManager : public Component {
         .State("countDownTimeLastEnemyKill", &UiManager::countDownTimeLastEnemyKill)
         .State("time", &UiManager::time)
         .State("cameraIsDragged", &UiManager::cameraIsDragged)
-        .Message("TogglePause", &UiManager::TogglePause)
         .Message("GoToLevel", &UiManager::GoToLevel)
         .Message("ResumeGame", &UiManager::ResumeGame)
         .Message("GoToPauseMenu", &UiManager::GoToPauseMenu)
@@ -158,11 +154,14 @@ class UiManager : public Component {
   void CheckEndOfBattle();
   void HandlePointer();
   void ConfirmRestart();
+  void DeclineRestart();
   Routine CountGold(int from, int to);
   Routine ShowSaveNotice();
   Routine DefeatSequence();
   Routine VictorySequence();
 
+  /// The victory or defeat sequence has run: the battle is over.
+  bool ended_ = false;
   RoutineHandle goldRoutine_;
   RoutineHandle saveRoutine_;
   uint32_t scramble_ = 0x2545F491u;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/audio_manager.h"
 #include "battle/event_manager.h"
 #include "combat/ai_behavior.h"
+#include "combat/effect_control.h"
 #include "combat/nav_agent.h"
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
@@ -85,9 +87,16 @@ void DamageTaker::Die() {
 
 void DamageTaker::PlayDeathSound() {
   int draw = randomdieSfx > 1 ? Random::Range(0, randomdieSfx) : 0;
-  if (draw != 0 || dieSfx.empty()) return;
-  // The death-sound channel of the audio front end plays here once it exists; until then the
-  // draw above still happens so the random sequence of a battle does not change with it.
+  AudioManager* audio = AudioManager::instance.get();
+  if (draw != 0 || dieSfx.empty() || !audio) return;
+  // The death channel plays one death sound at a time, so a wave dying at once is one cry.
+  if (dieSfx2.empty() && dieSfx3.empty()) {
+    audio->PlayDie(dieSfx);
+    return;
+  }
+  const int k = Random::Range(0, dieSfx3.empty() ? 2 : 3);
+  const std::string& clip = k == 0 ? dieSfx : k == 1 ? dieSfx2 : dieSfx3;
+  if (!clip.empty()) audio->PlayDie(clip);
 }
 
 void DamageTaker::SwitchOffForDeath() {
@@ -95,6 +104,8 @@ void DamageTaker::SwitchOffForDeath() {
   for (Collider2D* c : gameObject()->GetComponentsInChildren<Collider2D>(true)) c->SetEnabled(false);
   if (AiBehavior* ai = GetComponent<AiBehavior>()) ai->SetEnabled(false);
   if (NavAgent* nav = gameObject()->GetComponentInChildren<NavAgent>(true)) nav->SetEnabled(false);
+  // A corpse's effects stop expiring, so a stun ending cannot wake its AI again.
+  if (EffectControl* effects = GetComponent<EffectControl>()) effects->SetEnabled(false);
 }
 
 Routine DamageTaker::DeathSequence() {

@@ -1,46 +1,17 @@
 #include "towers/show_info.h"
 
-#include <cmath>
 #include <cstdio>
 
+#include "combat/attack_melee.h"
+#include "combat/attack_ranged.h"
 #include "combat/damage_taker.h"
 #include "platform/core/game_object.h"
 #include "platform/lang/languages.h"
+#include "towers/defenders_spawner.h"
 
 namespace wl {
 
 namespace {
-
-// Attacks and barracks spawners are read through the fields their classes declare, by
-// the names they are registered under: every attack kind registered as "Attack…" with a
-// "damage" and a "cooldown" counts, melee and ranged ones get their own icons.
-enum class Part { Attack, Spawner };
-
-bool IsPart(const ComponentType& type, Part part) {
-  if (part == Part::Spawner) return type.name == "DefendersSpawner";
-  return type.name.rfind("Attack", 0) == 0 && type.info.FindField("damage") &&
-         type.info.FindField("cooldown");
-}
-
-// The first matching component on `go` or its active children, depth first like
-// GetComponentInChildren.
-const Component* FindPart(const GameObject* go, Part part) {
-  if (!go->activeInHierarchy()) return nullptr;
-  for (const auto& c : go->components())
-    if (c->type() && IsPart(*c->type(), part)) return c.get();
-  for (Transform* child : go->transform()->children())
-    if (const Component* found = FindPart(child->gameObject(), part)) return found;
-  return nullptr;
-}
-
-Json Declared(const Component* c, std::string_view field) {
-  const FieldInfo* info = c->type()->info.FindField(field);
-  return info ? info->write(c) : Json();
-}
-
-std::string IntText(const Json& v) {
-  return v.is_number() ? std::to_string(static_cast<int>(v.get<double>())) : std::string();
-}
 
 // A word of the tables in the player's language (and kept in it), else the text as written.
 void ShowText(Label* label, const std::string& text) {
@@ -113,26 +84,23 @@ void ShowInfo::ShowUnitInfo(const UnitInfo& info, GameObject* obj) {
     return;
   }
   DamageTaker* health = obj->GetComponentInChildren<DamageTaker>();
-  const Component* attack = FindPart(obj, Part::Attack);
-  const Component* spawner = FindPart(obj, Part::Spawner);
+  Attack* attack = obj->GetComponentInChildren<Attack>();
+  DefendersSpawner* spawner = obj->GetComponentInChildren<DefendersSpawner>();
 
   Sprite primary, secondary;
   if (health) {
     ShowText(primaryText.get(), std::to_string(health->hitpoints));
     primary = hitpointsIcon;
   } else if (attack || spawner) {
-    Json cooldown = Declared(attack ? attack : spawner, "cooldown");
-    ShowText(primaryText.get(),
-             cooldown.is_number() ? DecimalText(cooldown.get<float>()) : std::string());
+    ShowText(primaryText.get(), DecimalText(attack ? attack->cooldown : spawner->cooldown));
     primary = cooldownIcon;
   }
   if (attack) {
-    ShowText(secondaryText.get(), IntText(Declared(attack, "damage")));
-    const std::string& kind = attack->type()->name;
-    if (kind == "AttackMelee") secondary = meleeAttackIcon;
-    else if (kind == "AttackRanged") secondary = rangedAttackIcon;
+    ShowText(secondaryText.get(), std::to_string(attack->damage));
+    if (dynamic_cast<AttackMelee*>(attack)) secondary = meleeAttackIcon;
+    else if (dynamic_cast<AttackRanged*>(attack)) secondary = rangedAttackIcon;
   } else if (spawner) {
-    ShowText(secondaryText.get(), IntText(Declared(spawner, "maxNum")));
+    ShowText(secondaryText.get(), std::to_string(spawner->maxNum));
     secondary = defendersNumberIcon;
   }
   if (primary) ShowIcon(primaryIcon.get(), primary);

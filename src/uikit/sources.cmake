@@ -1,4 +1,36 @@
 set(FOLDER_SOURCES
+  btn_language.cpp
+  button_action.cpp
+  button_back.cpp
+  button_handler.cpp
+  click_sound.cpp
+  common_lib_toastand_dialog.cpp
+  crit_text.cpp
+  crit_text_controler.cpp
+  delay_to_destory_rt.cpp
   delay_to_destroy_on_start.cpp
+  destroy_on_invibility.cpp
+  dialog_confirm.cpp
+  dialog_confirm_control.cpp
+  dialog_language.cpp
+  dialog_rate.cpp
+  dialog_setting.cpp
+  dont_touch_list.cpp
+  effect_manager.cpp
+  exit_app.cpp
+  funstion.cpp
+  game.cpp
+  message_face.cpp
+  message_face_manager.cpp
+  pools.cpp
+  setting_load.cpp
+  shrink_button.cpp
+  shrink_toggle_button.cpp
+  store_page.cpp
+  toast.cpp
+  toast_control.cpp
+  toggle_control.cpp
+  toggle_hide_ui.cpp
   ui_control.cpp
+  ui_kit.cpp
 )

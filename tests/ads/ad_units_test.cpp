@@ -15,6 +15,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "uikit/common_lib_toastand_dialog.h"
 
 namespace wl {
 namespace {
@@ -86,6 +87,18 @@ TEST_F(AdUnitTest, UnitIdsAreSettingsWithATestAndAProductionSetPerKind) {
   // The test-ads switch starts on.
   EXPECT_TRUE(AdUnitIds::UseTestUnits());
   EXPECT_EQ(ids.Unit(AdFormat::Interstitial), "test/interstitial");
+}
+
+TEST_F(AdUnitTest, WithTheTestAdsSwitchOffTheUnitsAskForThePublishersIds) {
+  CommonLib_ToastandDialog::Debuging = false;
+  Unit<AdManager>();
+  Unit<Ad_Popup>();
+  Unit<Ad_Rewand>();
+  CommonLib_ToastandDialog::Debuging = true;
+  EXPECT_EQ(network->banners.at(0)->unitId, "prod/banner");
+  ASSERT_EQ(network->loads.size(), 2u);
+  EXPECT_EQ(network->loads[0].unitId, "prod/interstitial");
+  EXPECT_EQ(network->loads[1].unitId, "prod/rewarded");
 }
 
 TEST(AdUnitIdsMissing, AMissingSettingsFileIsLoggedAndGivesEmptyIds) {

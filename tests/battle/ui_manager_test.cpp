@@ -10,6 +10,8 @@
 #include "platform/core/resources.h"
 #include "platform/storage/storage.h"
 #include "towers/price.h"
+#include "uikit/dialog_confirm_control.h"
+#include "uikit/ui_control.h"
 
 namespace wl {
 namespace {
@@ -26,6 +28,20 @@ GameObject* SpawnGrunt(int price) {
 }
 
 void Kill(GameObject* unit) { EventManager::TriggerEvent("UnitKilled", unit, std::nullopt); }
+
+// The texts of the toasts on the interface root, oldest first (each new one is the last
+// child).
+std::vector<std::string> ToastTexts() {
+  std::vector<std::string> out;
+  if (!UIControl::instane) return out;
+  for (Transform* child : UIControl::instane->transform()->children())
+    if (child->gameObject()->name == "Toast")
+      if (Label* l = child->gameObject()->GetComponent<Label>()) {
+        EXPECT_EQ(l->color, Color::White());
+        out.push_back(l->text);
+      }
+  return out;
+}
 
 TEST(UiManagerNextMap, WinningAMapOpensTheNumberAfterIt) {
   struct Case {
@@ -101,12 +117,15 @@ TEST_F(UiManagerTest, ExperienceRaisesTheLevelAndDropsTheSurplus) {
     SCOPED_TRACE("level " + std::to_string(c.level));
     dm()->progress.level_player = c.level;
     dm()->progress.xp = c.xp;
-    LogCapture log;
+    size_t before = ToastTexts().size();
     Kill(SpawnGrunt(c.bounty));
     EXPECT_EQ(dm()->progress.level_player, c.newLevel);
     EXPECT_FLOAT_EQ(dm()->progress.xp, c.newXp);
-    if (c.toast) EXPECT_EQ(log.Count(c.toast), 1);
-    else EXPECT_FALSE(log.Contains("Level Up!"));
+    std::vector<std::string> toasts = ToastTexts();
+    ASSERT_EQ(toasts.size(), before + (c.toast ? 1 : 0));
+    if (c.toast) {
+      EXPECT_EQ(toasts.back(), c.toast) << "a white toast says it";
+    }
   }
 }
 
@@ -159,8 +178,8 @@ TEST_F(UiManagerTest, PauseStopsTimeAndResumeRestoresTheChosenSpeed) {
   hud()->GoToLevel();
   EXPECT_FALSE(hud()->paused);
   EXPECT_FLOAT_EQ(Time::timeScale(), 1.4f);
-  hud()->TogglePause();
-  hud()->TogglePause();
+  hud()->GoToPauseMenu();
+  hud()->ResumeGame();
   EXPECT_FALSE(hud()->paused);
   std::vector<std::string> flags;
   for (auto& e : rec->entries) flags.push_back(*e.param);
@@ -197,12 +216,22 @@ TEST_F(UiManagerTest, RestartingAnEndlessBattleStartsAFreshOne) {
   EXPECT_EQ(PlayerPrefs::GetInt("EndlessMode", 0), 1);
 }
 
-TEST_F(UiManagerTest, RestartingACampaignDropsItsSave) {
+TEST_F(UiManagerTest, RestartingACampaignAsksFirstAndYesDropsItsSave) {
   StartBattle();
   Saves::Save("goldAmount", 7, kSave);
   hud()->RestartLevel();
+  EXPECT_TRUE(Saves::FileExists(kSave)) << "nothing is lost before the player says yes";
+  EXPECT_FLOAT_EQ(Time::timeScale(), 0);
+  GameObject* dialog = GameObject::Find("UI/DialogConfirm");
+  ASSERT_NE(dialog, nullptr);
+  auto* confirm = dialog->GetComponent<DialogConfirmControl>();
+  EXPECT_EQ(confirm->title->text, "Restart");
+  EXPECT_EQ(confirm->content->text, UiManager::kRestartText);
+  EXPECT_FALSE(confirm->buttonClose->activeSelf());
+  confirm->onConfirmPostYes();
   EXPECT_FALSE(Saves::FileExists(kSave));
   EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("EndlessMode", 1), 0);
   engine->Frame(flowtest::kFrame);
   engine->Frame(flowtest::kFrame);
   EXPECT_EQ(world().activeScene()->name, "FlowMap");

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 
 #include "battle/flow_test_kit.h"
+#include "combat/attack_melee.h"
 #include "combat/damage_taker.h"
 #include "platform/core/layer_mask.h"
 #include "platform/lang/languages.h"
@@ -21,7 +24,14 @@
 namespace wl {
 namespace {
 
-const char* const kEnemies[] = {"goblin", "orc_grunt", "wolf", "armoured_orc", "warlord", "bat", "harpy"};
+// Every enemy template of the roster.
+std::vector<std::string> EnemyTemplates() {
+  std::vector<std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(WARDLINE_SOURCE_DIR "/content/templates/enemies"))
+    if (e.path().extension() == ".json") out.push_back("templates/enemies/" + e.path().stem().string());
+  std::sort(out.begin(), out.end());
+  return out;
+}
 
 class CameraTouchContentTest : public flowtest::FlowTest {
  protected:
@@ -95,9 +105,11 @@ TEST_F(CameraTouchContentTest, TheInfoPanelIsWiredWithItsOwnIconsAndStartsHidden
 TEST_F(CameraTouchContentTest, EveryEnemyCanBeTappedAndIsNamedInEveryLanguage) {
   EnterMap1();
   Localization& tables = Languages::Get();
-  for (const char* kind : kEnemies) {
-    SCOPED_TRACE(kind);
-    const GameObject* t = engine->resources().LoadTemplate(std::string("templates/enemies/") + kind);
+  std::vector<std::string> enemies = EnemyTemplates();
+  ASSERT_GE(enemies.size(), 7u);
+  for (const std::string& path : enemies) {
+    SCOPED_TRACE(path);
+    const GameObject* t = engine->resources().LoadTemplate(path);
     ASSERT_NE(t, nullptr);
     Transform* area = t->transform()->Find("Info");
     ASSERT_NE(area, nullptr);
@@ -129,6 +141,11 @@ TEST_F(CameraTouchContentTest, ATappedGoblinShowsItsNameInThePlayersLanguage) {
   EXPECT_EQ(info->unitName->text, "Goblin");
   EXPECT_EQ(info->primaryText->text, std::to_string(goblin->GetComponent<DamageTaker>()->hitpoints));
   EXPECT_EQ(info->primaryIcon->sprite, info->hitpointsIcon);
+  // Its melee strike is the second figure.
+  AttackMelee* strike = goblin->GetComponentInChildren<AttackMelee>();
+  ASSERT_NE(strike, nullptr);
+  EXPECT_EQ(info->secondaryText->text, std::to_string(strike->damage));
+  EXPECT_EQ(info->secondaryIcon->sprite, info->meleeAttackIcon);
   Languages::Get().SetLanguage("fr");
   EXPECT_EQ(info->unitName->text, "Gobelin");
   Languages::Get().SetLanguage("en");

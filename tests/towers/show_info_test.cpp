@@ -7,22 +7,25 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/resources.h"
-#include "towers/tower_part_stand_ins.h"
+#include "combat/attack.h"
 
 namespace wl {
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
+// An attack of a kind the panel has no icon for.
+class TotemAttack : public Attack {
+ public:
+  static void Describe(TypeBuilder<TotemAttack>& t) { t.Base<Attack>(); }
+};
+WL_REGISTER_COMPONENT(TotemAttack);
+
 class ShowInfoTest : public ::testing::Test {
  protected:
   std::unique_ptr<Engine> engine;
 
   void SetUp() override {
-    testkit::RegisterTowerPartStandIns();
-    // An attack kind the panel has no icon for.
-    if (!ComponentRegistry::Find("AttackTestTotem"))
-      ComponentRegistry::Register<testkit::StandInAttack<2>>("AttackTestTotem");
     EngineConfig config;
     config.contentDir = WARDLINE_SOURCE_DIR "/tests/fixtures";
     engine = std::make_unique<Engine>(config);

@@ -300,6 +300,16 @@ float AudioSystem::BusVolume(const std::string& name) const {
   return def == bank_.buses.end() ? 1.0f : def->second.volume;
 }
 
+void AudioSystem::SetBusScale(const std::string& name, float scale) {
+  busScale_[name] = std::clamp(scale, 0.0f, 2.0f);
+  Refresh();
+}
+
+float AudioSystem::BusScale(const std::string& name) const {
+  auto it = busScale_.find(name);
+  return it == busScale_.end() ? 1.0f : it->second;
+}
+
 void AudioSystem::SetMasterVolume(float volume) {
   master_ = std::clamp(volume, 0.0f, 1.0f);
   Refresh();
@@ -310,12 +320,12 @@ float AudioSystem::Gain(const Voice& v) const {
   float gain = v.volume * master_;
   std::string bus = v.bus;
   for (int depth = 0; !bus.empty() && depth < 16; ++depth) {
-    gain *= BusVolume(bus);
+    gain *= BusVolume(bus) * BusScale(bus);
     auto def = bank_.buses.find(bus);
     if (def == bank_.buses.end()) break;
     bus = def->second.parent;
   }
-  return gain;
+  return std::min(gain, 1.0f);
 }
 
 float AudioSystem::Pan(const Voice& v) const {

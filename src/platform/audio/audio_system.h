@@ -140,6 +140,12 @@ class AudioSystem {
   /// 0..1, applied at once to sounding voices.
   void SetBusVolume(const std::string& name, float volume);
   float BusVolume(const std::string& name) const;
+  /// The player's volume on a bus (and everything below it), on top of the mix of the
+  /// content: 1 plays as authored (the default), 0 is silent, up to 2 plays louder, each
+  /// voice at most at full scale. Kept for buses not loaded yet, like mutes.
+  void SetBusScale(const std::string& name, float scale);
+  /// 1 for a bus whose scale was never set.
+  float BusScale(const std::string& name) const;
   /// 0..1 over everything.
   void SetMasterVolume(float volume);
   float MasterVolume() const { return master_; }
@@ -203,6 +209,7 @@ class AudioSystem {
   SoundBank bank_;
   std::map<std::string, bool> busMuted_;
   std::map<std::string, float> busVolume_;
+  std::map<std::string, float> busScale_;
   std::vector<Voice> voices_;
   std::deque<PlayRecord> history_;
   std::set<std::string> warned_;

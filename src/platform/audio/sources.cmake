@@ -5,6 +5,7 @@ set(FOLDER_SOURCES
   json_fields.cpp
   music_score.cpp
   null_audio_device.cpp
+  playlist_controller.cpp
   sdl_audio_device.cpp
   sound_bank.cpp
   sound_patch.cpp

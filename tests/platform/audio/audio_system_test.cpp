@@ -149,6 +149,33 @@ TEST_F(AudioFixture, BusVolumeAndMasterScaleSoundingVoices) {
   EXPECT_FLOAT_EQ(audio->BusVolume("Weapon"), 1) << "clamped";
 }
 
+TEST_F(AudioFixture, APlayerScaleActsOnTopOfTheMixDownTheBusesAndNeverPastFullScale) {
+  AudioVoiceId shot = audio->PlayGroup("Attack");  // Weapon, volume 0.5
+  audio->SetBusScale("Weapon", 1.5f);
+  EXPECT_FLOAT_EQ(GainOf(shot), 0.75f);
+  audio->SetBusScale("Weapon", 9);
+  EXPECT_FLOAT_EQ(audio->BusScale("Weapon"), 2) << "clamped";
+  EXPECT_FLOAT_EQ(GainOf(shot), 1.0f);
+  audio->SetBusScale("Weapon", 0);
+  EXPECT_FLOAT_EQ(GainOf(shot), 0);
+  EXPECT_FLOAT_EQ(audio->BusScale("UI"), 1) << "unset: as authored";
+
+  AudioVoiceId tune = audio->PlayGroup("BGGame");  // BGGame below MusicBG, volume 0.8
+  audio->SetBusScale("MusicBG", 0.5f);
+  EXPECT_FLOAT_EQ(GainOf(tune), 0.4f) << "a scale on the parent reaches the bus below";
+  audio->SetBusScale("MusicBG", 2);
+  EXPECT_FLOAT_EQ(GainOf(tune), 1.0f) << "1.6 is past full scale";
+
+  AudioSystem fresh(std::make_unique<NullAudioDevice>());
+  fresh.SetBusScale("SFX", 0.5f);
+  fresh.AddClip(AudioClip("boom", 1000, 1, std::vector<int16_t>(100, 1)));
+  SoundBank bank;
+  bank.buses["SFX"] = {"SFX", 1, ""};
+  fresh.SetBank(bank);
+  fresh.MarkReady();
+  EXPECT_FLOAT_EQ(fresh.BusScale("SFX"), 0.5f) << "set before the buses were known, kept";
+}
+
 TEST_F(AudioFixture, MuteSetBeforeTheContentIsLoadedHolds) {
   AudioSystem fresh(std::make_unique<NullAudioDevice>());
   fresh.MuteBus("SFX");

@@ -1,0 +1,3 @@
+set(FOLDER_SOURCES
+  app_system.cpp
+)

@@ -1,0 +1,392 @@
+"""Templates of the UI kit: toasts, dialogs, the battle dialogs, crit texts, coins, the
+celebration effects and the emotion bubble (content/templates/Brindlecove/). Laid out in
+reference pixels of the 1920 x 1080 canvas, y up, (0, 0) at the centre of the screen.
+Run `python3 tools/uikit_art/kit_templates.py`.
+
+Object paths the code relies on (keep them when moving things around):
+  toasts      Toast2/ToastInfo: label on the root; Toast: label on child 1;
+              Toast3: label on child 0, plate image on the root; ToastTwoRow: labels on
+              children 0 and 1, close button on child 2. Tags "Toast" / "ToastBG".
+  dialogs     every dialog's root has a CanvasGroup; its buttons call the root component.
+"""
+import json, os
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+OUT = os.path.join(ROOT, "content", "templates", "Brindlecove")
+
+INK = "#2A1A10"      # outlines and dark text
+BROWN = "#4A2E1A"    # text on parchment
+WHITE = "#FFFFFF"
+CLICK = "sfx/ui_click_1"
+
+
+# --- Building blocks ------------------------------------------------------------------------
+
+def obj(name, components, children=None, **extra):
+    o = {"name": name}
+    o.update(extra)
+    o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def rect(x=0, y=0, w=100, h=100, **extra):
+    r = {"type": "RectTransform", "anchoredPosition": [x, y], "sizeDelta": [w, h]}
+    r.update(extra)
+    return r
+
+
+def stretch():
+    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+
+
+def image(sprite=None, raycast=True, **extra):
+    i = {"type": "Image"}
+    if sprite:
+        i["sprite"] = "img:art/" + sprite
+    i.update(extra)
+    if not raycast:
+        i["raycastTarget"] = False
+    return i
+
+
+def label(text="", word=None, size=48, color=WHITE, outline=INK, bold=True, align=None, **extra):
+    lab = {"type": "Label", "text": text}
+    if word:
+        lab["word"] = word
+    lab["fontSize"] = size
+    lab["bold"] = bold
+    lab["color"] = color
+    if outline:
+        lab["outline"] = outline
+    if align:
+        lab["alignment"] = align
+    lab.update(extra)
+    lab["raycastTarget"] = False
+    return lab
+
+
+def calls(target, method, argument=None):
+    c = {"target": target, "method": method}
+    if argument is not None:
+        c["argument"] = argument
+    return [c]
+
+
+def button(name, path, x, y, w, h, sprite, on_click, children=(), kind="ShrinkButton", extra=()):
+    return obj(name, [rect(x, y, w, h), image(sprite),
+                      {"type": kind, "targetGraphic": f"@{path}:Image", "onClick": on_click}, *extra],
+               list(children))
+
+
+def caption(text, word, x=0, y=6, w=300, h=90, size=52):
+    return obj("Text", [rect(x, y, w, h), label(text, word, size)])
+
+
+def icon(sprite, x, y=4, size=84):
+    return obj("Icon", [rect(x, y, size, size), image("ui/" + sprite, raycast=False, preserveAspect=True)])
+
+
+def dim():
+    """Darkens the battle behind a dialog and takes the taps meant for it."""
+    return obj("Dim", [stretch(), image(color="#0B0A1499")])
+
+
+def ribbon(title, word, y, w=760, h=170, sprite="ui/dialog_ribbon"):
+    return obj("Ribbon", [rect(0, y, w, h), image(sprite, raycast=False)],
+               [obj("Title", [rect(0, 16, w - 200, 100), label(title, word, 66)])])
+
+
+def close_button(path, x, y, on_click):
+    return button("BtnClose", path, x, y, 110, 110, "ui/button_close", on_click)
+
+
+def dialog_root(name, component, children):
+    return obj(name, [stretch(), {"type": "CanvasGroup"}, component], children)
+
+
+# --- Toasts ----------------------------------------------------------------------------------
+
+def toast2():
+    return obj("Toast", [rect(0, 0, 1400, 90), {"type": "CanvasGroup", "blocksRaycasts": False},
+                         label("", None, 50)], tag="Toast")
+
+
+def toast_bg():
+    return obj("ToastBG", [rect(0, 0, 1000, 110), {"type": "CanvasGroup", "blocksRaycasts": False}],
+               [obj("Plate", [stretch(), image("ui/toast_plate", raycast=False)]),
+                obj("Text", [rect(0, 4, 920, 90), label("", None, 46)])], tag="ToastBG")
+
+
+def toast_info():
+    return obj("toastInfo", [rect(0, 0, 300, 90), label("", None, 60)])
+
+
+def toast3():
+    return obj("Toast", [rect(0, 260, 1000, 110), image("ui/toast_plate", raycast=False),
+                         {"type": "CanvasGroup", "blocksRaycasts": False}],
+               [obj("Text", [rect(0, 4, 920, 90), label("", None, 46)])], tag="Toast")
+
+
+def toast_two_row():
+    return obj("Toast", [rect(0, 300, 1100, 220), image("ui/toast_plate", raycast=False),
+                         {"type": "CanvasGroup"}],
+               [obj("Title", [rect(-30, 46, 960, 80), label("", None, 50)]),
+                obj("Content", [rect(-30, -40, 960, 90), label("", None, 40, bold=False)]),
+                button("Close", "Close", 500, 70, 96, 96, "ui/button_close", [])], tag="Toast")
+
+
+# --- Confirm, settings, rate -------------------------------------------------------------------
+
+def dialog_confirm():
+    def choice(name, x, sprite, glyph, text, word, on):
+        path = f"Panel/{name}"
+        return button(name, path, x, -205, 400, 130, sprite, calls("@:DialogConfirmControl", on),
+                      [icon(glyph, -130), caption(text, word, 30, 6, 230, 96)])
+    panel = obj("Panel", [rect(0, 0, 1000, 680), image("ui/dialog_board")], [
+        ribbon("", None, 318),
+        obj("Content", [rect(0, 40, 820, 280), label("", None, 50, BROWN, None)]),
+        choice("ButtonYes", -215, "ui/button_green", "icon_check", "Yes", "Yes", "onConfirmPostYes"),
+        choice("ButtonNo", 215, "ui/button_red", "icon_close", "No", "No", "onConfirmPostNo"),
+        close_button("Panel/BtnClose", 455, 300, calls("@:DialogConfirmControl", "Close")),
+    ])
+    control = {"type": "DialogConfirmControl",
+               "buttonClose": "@Panel/BtnClose", "buttonYes": "@Panel/ButtonYes",
+               "buttonNo": "@Panel/ButtonNo", "title": "@Panel/Ribbon/Title:Label",
+               "content": "@Panel/Content:Label", "btnYes_txt": "@Panel/ButtonYes/Text:Label",
+               "btnNo_txt": "@Panel/ButtonNo/Text:Label", "btnYes_icon": "@Panel/ButtonYes/Icon:Image",
+               "btnNo_icon": "@Panel/ButtonNo/Icon:Image"}
+    return dialog_root("DialogConfirm", control, [dim(), panel])
+
+
+def switch_row(name, y, sprite, text, word, method):
+    path = f"Panel/{name}"
+    toggle = obj(name, [rect(250, y, 200, 100), image("ui/switch_off"),
+                        {"type": "ShrinkToggleButton", "isOn": True, "targetGraphic": f"@{path}:Image",
+                         "graphic": f"@{path}/On:Image",
+                         "onValueChanged": calls("@:DialogSetting", method)}],
+                 [obj("On", [stretch(), image("ui/switch_on", raycast=False)])])
+    return [obj(name + "Icon", [rect(-300, y, 100, 100), image("ui/" + sprite, raycast=False)]),
+            obj(name + "Label", [rect(-60, y, 360, 90), label(text, word, 54, BROWN, None, align="MiddleLeft")]),
+            toggle]
+
+
+def dialog_setting():
+    rows = (switch_row("ToggleMusic", 120, "icon_music", "Music", "Music", "onToggleMusicBG")
+            + switch_row("ToggleSound", -10, "icon_sound", "Sound effects", "SoundEffect", "onToggleSoundEffect"))
+    panel = obj("Panel", [rect(0, 0, 900, 720), image("ui/dialog_board")], [
+        ribbon("Settings", "Setting", 338, sprite="ui/dialog_ribbon_blue"),
+        *rows,
+        button("BtnLanguage", "Panel/BtnLanguage", -200, -185, 380, 120, "ui/button_blue",
+               calls("@Panel/BtnLanguage:BtnLanguage", "ShowDialog"),
+               [caption("Language", "Language", 0, 6, 340, 90, 46)],
+               extra=[{"type": "BtnLanguage", "dialogLanguage": "res:templates/DialogLanguage"}]),
+        button("BtnRate", "Panel/BtnRate", 200, -185, 380, 120, "ui/button_orange",
+               calls("@:DialogSetting", "rateGame"),
+               [caption("Rate the game", "RateGame", 0, 6, 340, 90, 40)]),
+        close_button("Panel/BtnClose", 410, 320, calls("@:DialogSetting", "Close")),
+    ])
+    return dialog_root("DialogSetting", {"type": "DialogSetting",
+                                         "toggleMusic": "@Panel/ToggleMusic:ShrinkToggleButton",
+                                         "toggleSoundEffect": "@Panel/ToggleSound:ShrinkToggleButton"},
+                       [dim(), panel])
+
+
+def dialog_rate():
+    stars = [button(f"Star{i}", f"Panel/PanelRate/Star{i}", -280 + (i - 1) * 140, -20, 124, 124,
+                    "ui/star_on", calls("@:DialogRate", "onRatePress", str(i))) for i in range(1, 6)]
+    panel_rate = obj("PanelRate", [rect(0, 40, 860, 400)], [
+        obj("Question", [rect(0, 130, 820, 130),
+                         label("Enjoying Wardline? Tell us with a few stars!", "RateQuestion", 48, BROWN, None)]),
+        *stars])
+    quick = [("Too hard", "FeedbackTooHard", -270), ("Too easy", "FeedbackTooEasy", 0),
+             ("I found a bug", "FeedbackBug", 270)]
+    panel_feedback = obj("PanelFeedback", [rect(0, 40, 860, 400)], [
+        obj("Prompt", [rect(0, 150, 820, 90),
+                       label("What can we do better?", "FeedbackPrompt", 46, BROWN, None)]),
+        obj("Field", [rect(0, 30, 800, 150), image("ui/text_field"),
+                      {"type": "InputField", "characterLimit": 200,
+                       "textComponent": "@Panel/PanelFeedback/Field/Text:Label",
+                       "placeholder": "@Panel/PanelFeedback/Field/Placeholder:Label"}],
+            [obj("Text", [rect(0, 0, 760, 130), label("", None, 38, BROWN, None, bold=False, align="UpperLeft")]),
+             obj("Placeholder", [rect(0, 0, 760, 130),
+                                 label("Write here...", "FeedbackPlaceholder", 38, "#A89070", None,
+                                       bold=False, align="UpperLeft")])]),
+        *[button(f"Quick{i}", f"Panel/PanelFeedback/Quick{i}", x, -110, 250, 90, "ui/button_blue",
+                 calls("@:DialogRate", "addTextToFeedback", text),
+                 [caption(text, word, 0, 4, 230, 70, 32)]) for i, (text, word, x) in enumerate(quick)],
+    ], active=False)
+    panel = obj("Panel", [rect(0, 0, 1000, 720), image("ui/dialog_board")], [
+        ribbon("Rate the game", "RateGame", 338),
+        panel_rate,
+        panel_feedback,
+        button("MainButton", "Panel/MainButton", 180, -240, 420, 120, "ui/button_green",
+               calls("@:DialogRate", "RateIt"), [caption("Rate", "Rate", 0, 6, 380, 90, 50)]),
+        obj("BtnClose2", [rect(-230, -240, 340, 120), image("ui/button_grey"),
+                          {"type": "ShrinkButton", "targetGraphic": "@Panel/BtnClose2:Image",
+                           "onClick": calls("@:DialogRate", "Close")}],
+            [caption("No, thanks", "NoThank", 0, 6, 310, 90, 42)], active=False),
+        close_button("Panel/BtnClose", 455, 320, calls("@:DialogRate", "Close")),
+    ])
+    rate = {"type": "DialogRate",
+            **{f"star{i}": f"@Panel/PanelRate/Star{i}:Image" for i in range(1, 6)},
+            "star_Unselect": "img:art/ui/star_off", "star_Selected": "img:art/ui/star_on",
+            "panelRate": "@Panel/PanelRate", "panelFeedback": "@Panel/PanelFeedback",
+            "btnClose2": "@Panel/BtnClose2", "tvwRate": "@Panel/MainButton/Text:Label",
+            "editText": "@Panel/PanelFeedback/Field:InputField"}
+    return dialog_root("DialogRate", rate, [dim(), panel])
+
+
+# --- Battle dialogs ----------------------------------------------------------------------------
+
+def wide_button(name, y, sprite, glyph, text, word, method):
+    path = f"Panel/{name}"
+    return button(name, path, 0, y, 580, 130, sprite, calls("@:DialogPause", method),
+                  [icon(glyph, -200), caption(text, word, 40, 6, 380, 96, 56)])
+
+
+def round_button(name, x, y, sprite, glyph, method):
+    path = f"Panel/{name}"
+    return button(name, path, x, y, 140, 140, sprite, calls("@:DialogPause", method),
+                  [obj("Icon", [rect(0, 6, 86, 86), image("ui/" + glyph, raycast=False)])])
+
+
+def dialog_pause():
+    panel = obj("Panel", [rect(0, -10, 900, 800), image("ui/dialog_board")], [
+        ribbon("Pause", "Pause", 370, sprite="ui/dialog_ribbon_blue"),
+        wide_button("Resume", 190, "ui/button_green", "icon_play", "Resume", "Resume", "onResumeClick"),
+        wide_button("Restart", 40, "ui/button_orange", "icon_restart", "Restart", "Restart", "onRestartClick"),
+        wide_button("Exit", -110, "ui/button_red", "icon_home", "Exit", "Exit", "onExitClick"),
+        round_button("Settings", -110, -265, "ui/round_blue", "icon_settings", "onSettingClick"),
+        round_button("Ranking", 110, -265, "ui/round_purple", "icon_ranking", "onRankClick"),
+    ])
+    return dialog_root("DialogPause", {"type": "DialogPause"}, [dim(), panel])
+
+
+def named_button(name, path, x, y, sprite, glyph, text, word, pressed):
+    return button(name, path, x, y, 400, 130, sprite, calls(f"@{path}:ButtonHandler", "ButtonPressed", pressed),
+                  [icon(glyph, -130), caption(text, word, 30, 6, 250, 96, 50)],
+                  extra=[{"type": "ButtonHandler", "audioClip": CLICK}])
+
+
+def banner(sprite, title, word, y):
+    return obj("Banner", [rect(0, y, 980, 300), image(sprite, raycast=False)],
+               [obj("Title", [rect(0, -2, 620, 110), label(title, word, 84)])])
+
+
+def victory_dialog():
+    panel = obj("Panel", [rect(0, -30, 1000, 760), image("ui/dialog_board")], [
+        banner("ui/victory_banner", "Victory", "Victory", 360),
+        obj("KillsCaption", [rect(-110, 170, 520, 80),
+                             label("Enemies defeated", "EnemiesDefeated", 48, BROWN, None, align="MiddleRight")]),
+        obj("Kills", [rect(250, 170, 200, 90), label("0", None, 64, "#C0392B", INK, align="MiddleLeft")]),
+        obj("NextCaption", [rect(0, 95, 800, 70), label("Next map", "NextMap", 42, BROWN, None)]),
+        obj("MapImage", [rect(0, -45, 352, 220), image("maps/cards/coming_soon", raycast=False)]),
+        obj("MapName", [rect(0, -190, 600, 70), label("Coming soon", "ComingSoon", 50, BROWN, None)]),
+        named_button("Replay", "Panel/Replay", -215, -300, "ui/button_orange", "icon_restart", "Replay", "Replay", "Restart"),
+        named_button("Continue", "Panel/Continue", 215, -300, "ui/button_green", "icon_play", "Continue", "Continue", "Back"),
+    ])
+    return dialog_root("VictoryDialog", {"type": "VictoryDialog", "txtKill": "@Panel/Kills:Label",
+                                         "mapName": "@Panel/MapName:Label", "mapImage": "@Panel/MapImage:Image"},
+                       [dim(), panel])
+
+
+def defeat_menu():
+    panel = obj("Panel", [rect(0, -40, 900, 560), image("ui/dialog_board")], [
+        banner("ui/defeat_banner", "Defeat", "Defeat", 260),
+        obj("Message", [rect(0, 40, 760, 180),
+                        label("The keep has fallen!", "KeepFallen", 54, BROWN, None)]),
+        named_button("Restart", "Panel/Restart", -210, -150, "ui/button_orange", "icon_restart", "Restart", "Restart", "Restart"),
+        named_button("Back", "Panel/Back", 210, -150, "ui/button_blue", "icon_home", "Back", "Back", "Back"),
+    ])
+    return dialog_root("DefeatMenu", {"type": "DefeatMenu"}, [dim(), panel])
+
+
+# --- World pieces: crit text, coin, celebrations, bubble -----------------------------------
+
+def crit_text():
+    # A world-space canvas of its own: 1 reference pixel = 0.01 units, drawn under the HUD.
+    canvas = obj("Canvas", [{"type": "Canvas", "sortingOrder": -1}, rect(0, 0, 400, 100)], [
+        obj("Icon", [rect(-95, 0, 56, 56), image("ui/coin", raycast=False, preserveAspect=True)]),
+        obj("Text", [rect(45, 0, 220, 70), label("", None, 44, align="MiddleLeft")]),
+    ], scale=0.01)
+    return obj("critText", [{"type": "CritTextControler", "text": "@Canvas/Text:Label",
+                             "img": "@Canvas/Icon:Image", "imgCoin": "img:art/ui/coin",
+                             "imgGem": "img:art/ui/gem"}], [canvas])
+
+
+def coin():
+    return obj("Coin", [{"type": "SpriteRenderer", "sprite": "img:art/ui/coin", "size": [0.5, 0.5],
+                         "sortingLayer": "WorldText"},
+                        {"type": "DelayToDestoryRT", "time": 0.8, "isDeactiveOnly": True}])
+
+
+def coin_drop():
+    return obj("CoinDrop", [
+        {"type": "ParticleSystem", "sortingLayer": "Foreground", "duration": 0.6, "loop": False,
+         "playOnAwake": True, "rateOverTime": 0,
+         "bursts": [{"time": 0, "count": 18}, {"time": 0.15, "count": 12}, {"time": 0.3, "count": 8}],
+         "maxParticles": 48, "direction": 90, "spreadAngle": 110, "radius": 0.4,
+         "startLifetime": [1.2, 1.7], "startSpeed": [3, 6], "startSize": [0.35, 0.5],
+         "startSpin": [-240, 240], "startColor": "#FFFFFFFF", "endColor": "#FFFFFF00",
+         "gravity": [0, -9], "drag": 0.3, "sprite": "img:art/ui/coin"},
+        {"type": "DelayToDestroyOnStart", "time": 2.5}])
+
+
+def confetti():
+    colours = [("Red", "#F0483C"), ("Yellow", "#FFD84A"), ("Blue", "#4AA3F0"), ("Green", "#6FD04A"),
+               ("Violet", "#B27CF4")]
+    children = [obj(name, [{"type": "ParticleSystem", "sortingLayer": "Foreground", "duration": 0.8,
+                            "loop": False, "playOnAwake": True, "rateOverTime": 30,
+                            "bursts": [{"time": 0, "count": 14}], "maxParticles": 60,
+                            "direction": -90, "spreadAngle": 70, "radius": 9,
+                            "startLifetime": [2.6, 3.6], "startSpeed": [1, 3.5], "startSize": [0.16, 0.26],
+                            "startSpin": [-360, 360], "startColor": colour + "FF", "endColor": colour + "40",
+                            "gravity": [0, -1.6], "drag": 0.6, "sprite": "img:art/ui/confetti"}])
+                for name, colour in colours]
+    return obj("Confetti", [{"type": "DelayToDestroyOnStart", "time": 5}], children)
+
+
+def message_bubble():
+    return obj("MessageBubble", [{"type": "MessageFace", "icon": "@Icon:SpriteRenderer",
+                                  "background": "@Background:SpriteRenderer"}], [
+        obj("Background", [{"type": "SpriteRenderer", "sprite": "img:art/ui/bubble", "size": [0.8, 0.8],
+                            "sortingLayer": "WorldText", "sortingOrder": 0}]),
+        obj("Icon", [{"type": "SpriteRenderer", "sprite": "img:art/ui/face_happy_1", "size": [0.5, 0.5],
+                      "sortingLayer": "WorldText", "sortingOrder": 1}], position=[0, 0.06]),
+    ])
+
+
+# --- Writing ------------------------------------------------------------------------------------
+
+def dumps(o, indent=0):
+    """One component per line, children nested: readable and stable."""
+    pad = "  " * indent
+    head = {k: v for k, v in o.items() if k not in ("components", "children")}
+    text = json.dumps(head, ensure_ascii=False)[:-1]
+    text += ', "components": [\n'
+    text += ",\n".join(pad + "  " + json.dumps(c, ensure_ascii=False) for c in o["components"])
+    text += "\n" + pad + "]"
+    if "children" in o:
+        text += ', "children": [\n'
+        text += ",\n".join(pad + "  " + dumps(c, indent + 1) for c in o["children"])
+        text += "\n" + pad + "]"
+    return text + "}"
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    for name, make in (("Toast2", toast2), ("Toast", toast_bg), ("ToastInfo", toast_info),
+                       ("Toast3", toast3), ("ToastTwoRow", toast_two_row),
+                       ("DialogConfirm", dialog_confirm), ("DialogSetting", dialog_setting),
+                       ("DialogRate", dialog_rate), ("DialogPause", dialog_pause),
+                       ("VictoryDialog", victory_dialog), ("DefeatMenu", defeat_menu),
+                       ("CritText", crit_text), ("Coin", coin), ("CoinDrop", coin_drop),
+                       ("Confetti", confetti), ("MessageBubble", message_bubble)):
+        with open(os.path.join(OUT, name + ".json"), "w") as f:
+            f.write(dumps(make()) + "\n")
+
+
+if __name__ == "__main__":
+    main()
