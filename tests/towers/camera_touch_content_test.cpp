@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <set>
 #include <string>
 
 #include "battle/flow_test_kit.h"
 #include "combat/attack_melee.h"
+#include "combat/attack_ranged.h"
 #include "combat/damage_taker.h"
 #include "platform/core/layer_mask.h"
 #include "platform/lang/languages.h"
@@ -17,6 +19,7 @@
 #include "platform/render/camera.h"
 #include "progress/quick_play.h"
 #include "towers/camera_control.h"
+#include "towers/defenders_spawner.h"
 #include "towers/show_info.h"
 #include "towers/touch_effects.h"
 #include "towers/unit_info.h"
@@ -24,13 +27,26 @@
 namespace wl {
 namespace {
 
-// Every enemy template of the roster.
-std::vector<std::string> EnemyTemplates() {
+// Every template of a content folder whose file name passes `keep`, sorted.
+template <typename Keep>
+std::vector<std::string> Templates(const std::string& folder, Keep keep) {
   std::vector<std::string> out;
-  for (const auto& e : std::filesystem::directory_iterator(WARDLINE_SOURCE_DIR "/content/templates/enemies"))
-    if (e.path().extension() == ".json") out.push_back("templates/enemies/" + e.path().stem().string());
+  for (const auto& e : std::filesystem::directory_iterator(WARDLINE_SOURCE_DIR "/content/" + folder))
+    if (e.path().extension() == ".json" && keep(e.path().stem().string()))
+      out.push_back(folder + "/" + e.path().stem().string());
   std::sort(out.begin(), out.end());
   return out;
+}
+
+std::vector<std::string> EnemyTemplates() {
+  return Templates("templates/enemies", [](const std::string&) { return true; });
+}
+
+// The built towers: <kind>_<tier>.
+std::vector<std::string> TowerTemplates() {
+  return Templates("templates/towers", [](const std::string& name) {
+    return name.size() > 2 && name[name.size() - 2] == '_' && std::isdigit(static_cast<unsigned char>(name.back()));
+  });
 }
 
 class CameraTouchContentTest : public flowtest::FlowTest {
@@ -149,6 +165,57 @@ TEST_F(CameraTouchContentTest, ATappedGoblinShowsItsNameInThePlayersLanguage) {
   Languages::Get().SetLanguage("fr");
   EXPECT_EQ(info->unitName->text, "Gobelin");
   Languages::Get().SetLanguage("en");
+}
+
+TEST_F(CameraTouchContentTest, EveryBuiltTowerShowsItsNameAndTheFiguresOfItsKind) {
+  EnterMap1();
+  Languages::Get().SetLanguage("en");
+  std::vector<std::string> towers = TowerTemplates();
+  ASSERT_EQ(towers.size(), 21u);  // seven kinds, three tiers
+  ShowInfo* info = panel();
+  for (const std::string& path : towers) {
+    SCOPED_TRACE(path);
+    GameObject* tower = Instantiate(engine->resources().LoadTemplate(path), Vector3{0, 0, 0}, 0.0f);
+    engine->Frame(flowtest::kFrame);
+    EventManager::TriggerEvent("UserClick", tower, std::nullopt);
+    ASSERT_TRUE(info->gameObject()->activeSelf());
+    // Named by a word of the tables, never by the template's object name.
+    const UnitInfo* unit = tower->GetComponentInChildren<UnitInfo>();
+    ASSERT_NE(unit, nullptr);
+    EXPECT_TRUE(Languages::Get().HasWord(unit->unitName)) << unit->unitName;
+    EXPECT_NE(info->unitName->text, tower->name);
+    EXPECT_NE(info->unitName->text, unit->unitName);
+
+    auto* attack = tower->GetComponentInChildren<Attack>();
+    auto* spawner = tower->GetComponentInChildren<DefendersSpawner>();
+    if (attack) {
+      EXPECT_NE(dynamic_cast<AttackRanged*>(attack), nullptr);
+      EXPECT_EQ(info->primaryText->text, ShowInfo::DecimalText(attack->cooldown));
+      EXPECT_EQ(info->primaryIcon->sprite, info->cooldownIcon);
+      EXPECT_EQ(info->secondaryText->text, std::to_string(attack->damage));
+      EXPECT_EQ(info->secondaryIcon->sprite, info->rangedAttackIcon);
+      EXPECT_GT(attack->damage, 0);
+    } else if (spawner) {
+      EXPECT_EQ(info->primaryText->text, ShowInfo::DecimalText(spawner->cooldown));
+      EXPECT_EQ(info->primaryIcon->sprite, info->cooldownIcon);
+      EXPECT_EQ(info->secondaryText->text, std::to_string(spawner->maxNum));
+      EXPECT_EQ(info->secondaryIcon->sprite, info->defendersNumberIcon);
+    } else {
+      // A gold mine fights nobody: its name alone.
+      EXPECT_NE(path.find("goldmine"), std::string::npos);
+      EXPECT_EQ(info->primaryText->text, "");
+      EXPECT_FALSE(info->primaryIcon->gameObject()->activeSelf());
+      EXPECT_FALSE(info->secondaryIcon->gameObject()->activeSelf());
+    }
+    Destroy(tower);
+    engine->Frame(flowtest::kFrame);
+  }
+  // The empty building place has no panel: a tap there is for its build ring.
+  GameObject* place = Instantiate(engine->resources().LoadTemplate("templates/towers/BuildingPlaceEmpty"),
+                                  Vector3{0, 0, 0}, 0.0f);
+  engine->Frame(flowtest::kFrame);
+  EventManager::TriggerEvent("UserClick", place, std::nullopt);
+  EXPECT_FALSE(info->gameObject()->activeSelf());
 }
 
 }  // namespace
