@@ -177,18 +177,18 @@ def click_area(kind=None):
 
 
 def tower(kind, tier):
-    spec = TOWERS[kind]
+    info = TOWERS[kind]
     name = f"{NAMES[kind]}{tier}"
     tower_fields = {"type": "Tower", "ID": IDS[kind], "actions": "@Ring"}
-    if spec["range"]:
+    if info["range"]:
         tower_fields["range"] = "@Range"
     tower_fields["effectNotEnoughGoild"] = "res:templates/towers/NotEnoughGold"
-    comps = [tower_fields, {"type": "Price", "price": spec["price"][tier - 1]}]
+    comps = [tower_fields, {"type": "Price", "price": info["price"][tier - 1]}]
     icons = []
     top = (0, RING)
     if tier < 3:
         icons.append(build_icon("Upgrade", top, f"{kind}_{tier + 1}", f"upgrade_{kind}_{tier + 1}"))
-    elif spec["skill"]:
+    elif info["skill"]:
         icons.append(skill_icon(kind, top))
     icons.append(sell_icon((0, -RING)))
     if kind == "ballista":
@@ -201,8 +201,8 @@ def tower(kind, tier):
         comps.append({"type": "DefendersSpawner", "cooldown": 10, "maxNum": 2 if tier < 3 else 3,
                       "spawnPoint": "@SpawnPoint:Transform"})
         children.append({"name": "SpawnPoint", "position": [0, -0.15]})
-    if spec["range"]:
-        children.append(range_indicator(spec["range"][tier - 1], collider=kind == "barracks"))
+    if info["range"]:
+        children.append(range_indicator(info["range"][tier - 1], collider=kind == "barracks"))
     if kind in SHOOTS:
         # The attack sits at the ground point (its range is the range circle); its weapon
         # stands on the body's top by itself.
