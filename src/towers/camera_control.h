@@ -2,6 +2,9 @@
 // The battle camera: fits the map picture to the screen along one axis and pans along the
 // other when the HUD's drag handling asks, never past the map's edges (less the margins).
 // Only the zoom follows later changes of the screen's aspect; the bounds are fixed at start.
+// The edge test comes before the step, so a pan may stop up to one step past an edge: the
+// maps put a larger copy of their ground ("GroundBleed") under the real one so that sliver
+// shows grass rather than the camera's background.
 
 #include "platform/core/component.h"
 #include "platform/core/field_codec.h"

@@ -100,6 +100,37 @@ TEST_F(CameraTouchContentTest, Map1sCameraFitsTheWholeMapWidthAndLeavesATrail) {
   EXPECT_EQ(engine->world().objects().size(), before);
 }
 
+TEST_F(CameraTouchContentTest, EveryMapFitsItsGroundAndHasGrassPastItsEdges) {
+  for (const char* map : {"Map1", "Map2"}) {
+    SCOPED_TRACE(map);
+    OpenMenu();
+    PlayerPrefs::SetInt("EndlessMode", 0);
+    Load(map);
+    engine->Frame(flowtest::kFrame);
+    GameObject* cam = GameObject::Find("Main Camera");
+    ASSERT_NE(cam, nullptr);
+    auto* control = cam->GetComponent<CameraControl>();
+    ASSERT_NE(control, nullptr);
+    ASSERT_TRUE(control->focusObjectRenderer);
+    EXPECT_EQ(control->focusObjectRenderer->gameObject()->name, "Ground");
+    EXPECT_NE(cam->GetComponent<TouchEffects>(), nullptr);
+    // A pan may stop one step past an edge (a fast drag moves about half a unit a frame):
+    // the stretched ground under the map fills that sliver.
+    GameObject* bleed = GameObject::Find("GroundBleed");
+    ASSERT_NE(bleed, nullptr);
+    auto* under = bleed->GetComponent<SpriteRenderer>();
+    ASSERT_NE(under, nullptr);
+    const SpriteRenderer& ground = *control->focusObjectRenderer;
+    EXPECT_EQ(under->sortingLayerName, ground.sortingLayerName);
+    EXPECT_LT(under->sortingOrder, ground.sortingOrder);
+    Rect g = CameraControl::RendererBounds(ground), b = CameraControl::RendererBounds(*under);
+    EXPECT_LE(b.x, g.x - 1);
+    EXPECT_LE(b.y, g.y - 1);
+    EXPECT_GE(b.x + b.width, g.x + g.width + 1);
+    EXPECT_GE(b.y + b.height, g.y + g.height + 1);
+  }
+}
+
 TEST_F(CameraTouchContentTest, TheInfoPanelIsWiredWithItsOwnIconsAndStartsHidden) {
   EnterMap1();
   ShowInfo* info = panel();
