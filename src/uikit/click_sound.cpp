@@ -1,14 +1,16 @@
 #include "uikit/click_sound.h"
 
+#include "audio/audio_manager.h"
 #include "platform/audio/sound.h"
 
 namespace wl {
 
 double ClickSound::Play(const std::string& clip) {
+  AudioManager* manager = AudioManager::instance.get();
+  if (clip.empty() || !manager) return -1;
+  manager->PlaySound(clip);
   AudioSystem* audio = Sound::Get();
-  if (clip.empty() || !audio || !audio->IsReady() || !audio->FindClip(clip)) return -1;
-  audio->PlayOneShot(clip, {}, "UI");
-  return audio->ClipLength(clip);
+  return audio ? audio->ClipLength(clip) : 0;
 }
 
 }  // namespace wl

@@ -33,19 +33,25 @@ Shown Take(GameObject* root, Pools::List Pools::*list, Ref<GameObject> Pools::*p
   if (Pools* pools = Pools::instane.get()) {
     GameObject* go =
         pools->GetObjectPool_UI(pools->*list, (pools->*prefab).get(), poolName, root->transform());
+    UiKit::Place(go);
     if (go) go->transform()->SetPosition(at);
     return {go, true};
   }
   const GameObject* tpl = Resources::LoadTemplate(UiKit::TemplatePath(templateName));
   if (!tpl) return {};
   GameObject* go = Instantiate(tpl, at, 0.0f, root->transform());
-  if (go) go->name = fallbackName;
+  UiKit::Place(go);
+  if (go) {
+    go->name = fallbackName;
+    go->transform()->SetPosition(at);
+  }
   return {go, false};
 }
 
 Shown Fresh(GameObject* root, const char* templateName) {
   const GameObject* tpl = Resources::LoadTemplate(UiKit::TemplatePath(templateName));
   GameObject* go = tpl ? Instantiate(tpl, root->transform()) : nullptr;
+  UiKit::Place(go);
   if (go) go->name = "Toast";
   return {go, false};
 }

@@ -178,9 +178,10 @@ def dialog_setting():
     panel = obj("Panel", [rect(0, 0, 900, 720), image("ui/dialog_board")], [
         ribbon("Settings", "Setting", 338, sprite="ui/dialog_ribbon_blue"),
         *rows,
-        # The language dialog's opener is wired here by the language settings.
-        button("BtnLanguage", "Panel/BtnLanguage", -200, -185, 380, 120, "ui/button_blue", [],
-               [caption("Language", "Language", 0, 6, 340, 90, 46)]),
+        button("BtnLanguage", "Panel/BtnLanguage", -200, -185, 380, 120, "ui/button_blue",
+               calls("@Panel/BtnLanguage:BtnLanguage", "ShowDialog"),
+               [caption("Language", "Language", 0, 6, 340, 90, 46)],
+               extra=[{"type": "BtnLanguage", "dialogLanguage": "res:templates/DialogLanguage"}]),
         button("BtnRate", "Panel/BtnRate", 200, -185, 380, 120, "ui/button_orange",
                calls("@:DialogSetting", "rateGame"),
                [caption("Rate the game", "RateGame", 0, 6, 340, 90, 40)]),
