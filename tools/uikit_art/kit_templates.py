@@ -168,7 +168,7 @@ def switch_row(name, y, sprite, text, word, method):
                          "onValueChanged": calls("@:DialogSetting", method)}],
                  [obj("On", [stretch(), image("ui/switch_on", raycast=False)])])
     return [obj(name + "Icon", [rect(-300, y, 100, 100), image("ui/" + sprite, raycast=False)]),
-            obj(name + "Label", [rect(-60, y, 360, 90), label(text, word, 54, BROWN, None, align="MiddleLeft")]),
+            obj(name + "Label", [rect(-40, y, 380, 90), label(text, word, 48, BROWN, None, align="MiddleLeft")]),
             toggle]
 
 
@@ -265,8 +265,8 @@ def dialog_pause():
 
 
 def named_button(name, path, x, y, sprite, glyph, text, word, pressed):
-    return button(name, path, x, y, 400, 130, sprite, calls(f"@{path}:ButtonHandler", "ButtonPressed", pressed),
-                  [icon(glyph, -130), caption(text, word, 30, 6, 250, 96, 50)],
+    return button(name, path, x, y, 420, 130, sprite, calls(f"@{path}:ButtonHandler", "ButtonPressed", pressed),
+                  [icon(glyph, -150, size=76), caption(text, word, 38, 6, 310, 96, 44)],
                   extra=[{"type": "ButtonHandler", "audioClip": CLICK}])
 
 
@@ -280,12 +280,12 @@ def victory_dialog():
         banner("ui/victory_banner", "Victory", "Victory", 360),
         obj("KillsCaption", [rect(-110, 170, 520, 80),
                              label("Enemies defeated", "EnemiesDefeated", 48, BROWN, None, align="MiddleRight")]),
-        obj("Kills", [rect(250, 170, 200, 90), label("0", None, 64, "#C0392B", INK, align="MiddleLeft")]),
+        obj("Kills", [rect(280, 170, 200, 90), label("0", None, 64, "#C0392B", INK, align="MiddleLeft")]),
         obj("NextCaption", [rect(0, 95, 800, 70), label("Next map", "NextMap", 42, BROWN, None)]),
         obj("MapImage", [rect(0, -45, 352, 220), image("maps/cards/coming_soon", raycast=False)]),
         obj("MapName", [rect(0, -190, 600, 70), label("Coming soon", "ComingSoon", 50, BROWN, None)]),
-        named_button("Replay", "Panel/Replay", -215, -300, "ui/button_orange", "icon_restart", "Replay", "Replay", "Restart"),
-        named_button("Continue", "Panel/Continue", 215, -300, "ui/button_green", "icon_play", "Continue", "Continue", "Back"),
+        named_button("Replay", "Panel/Replay", -225, -300, "ui/button_orange", "icon_restart", "Replay", "Replay", "Restart"),
+        named_button("Continue", "Panel/Continue", 225, -300, "ui/button_green", "icon_play", "Continue", "Continue", "Back"),
     ])
     return dialog_root("VictoryDialog", {"type": "VictoryDialog", "txtKill": "@Panel/Kills:Label",
                                          "mapName": "@Panel/MapName:Label", "mapImage": "@Panel/MapImage:Image"},
@@ -297,8 +297,8 @@ def defeat_menu():
         banner("ui/defeat_banner", "Defeat", "Defeat", 260),
         obj("Message", [rect(0, 40, 760, 180),
                         label("The keep has fallen!", "KeepFallen", 54, BROWN, None)]),
-        named_button("Restart", "Panel/Restart", -210, -150, "ui/button_orange", "icon_restart", "Restart", "Restart", "Restart"),
-        named_button("Back", "Panel/Back", 210, -150, "ui/button_blue", "icon_home", "Back", "Back", "Back"),
+        named_button("Restart", "Panel/Restart", -215, -150, "ui/button_orange", "icon_restart", "Restart", "Restart", "Restart"),
+        named_button("Back", "Panel/Back", 215, -150, "ui/button_blue", "icon_home", "Back", "Back", "Back"),
     ])
     return dialog_root("DefeatMenu", {"type": "DefeatMenu"}, [dim(), panel])
 
