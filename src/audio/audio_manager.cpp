@@ -64,16 +64,18 @@ double AudioManager::Play(const std::string& name) {
 
 void AudioManager::PlaySound(const std::string& audioClip) { Play(audioClip); }
 
-void AudioManager::PlayAttack(const std::string& audioClip) {
-  if (attackCoroutine) return;
-  attackCoroutine = true;
-  StartRoutine(Unblock(&attackCoroutine, static_cast<float>(Play(audioClip) * 0.5)));
-}
+void AudioManager::PlayAttack(const std::string& audioClip) { Throttled(audioClip, attackCoroutine, 0.5); }
 
-void AudioManager::PlayDie(const std::string& audioClip) {
-  if (dieCoroutine) return;
-  dieCoroutine = true;
-  StartRoutine(Unblock(&dieCoroutine, static_cast<float>(Play(audioClip))));
+void AudioManager::PlayDie(const std::string& audioClip) { Throttled(audioClip, dieCoroutine, 1.0); }
+
+void AudioManager::Throttled(const std::string& audioClip, bool& blocking, double share) {
+  if (blocking) return;
+  blocking = true;
+  const double seconds = Play(audioClip);
+  // A request that sounded nothing (no clip, not loaded yet) holds nothing back: the next
+  // tower's shot in this very frame is still heard.
+  if (seconds <= 0) blocking = false;
+  else StartRoutine(Unblock(&blocking, static_cast<float>(seconds * share)));
 }
 
 Routine AudioManager::Unblock(bool* flag, float seconds) {

@@ -35,7 +35,8 @@ class AudioManager : public Component {
   /// empty or unknown names play nothing.
   void PlaySound(const std::string& audioClip);
   /// Plays it unless an attack sound is holding back, then holds back the next attack
-  /// sounds for half the played clip's length (game time).
+  /// sounds for half the played clip's length (game time). A request that plays nothing
+  /// (empty or unknown name, sounds not loaded yet) holds nothing back.
   void PlayAttack(const std::string& audioClip);
   /// Plays it unless a death sound is holding back, then holds back the next death sounds
   /// for the played clip's full length (game time), even if that sound is cut short.
@@ -55,6 +56,8 @@ class AudioManager : public Component {
  private:
   /// Plays and returns the seconds of what sounded; 0 when nothing did.
   double Play(const std::string& name);
+  /// Plays unless `blocking`, then blocks for `share` of the played clip's length.
+  void Throttled(const std::string& audioClip, bool& blocking, double share);
   Routine Unblock(bool* flag, float seconds);
 
   void WaveStart(GameObject*, const Text&, const Text&);

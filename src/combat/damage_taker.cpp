@@ -6,6 +6,7 @@
 #include "audio/audio_manager.h"
 #include "battle/event_manager.h"
 #include "combat/ai_behavior.h"
+#include "combat/effect_control.h"
 #include "combat/nav_agent.h"
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
@@ -103,6 +104,8 @@ void DamageTaker::SwitchOffForDeath() {
   for (Collider2D* c : gameObject()->GetComponentsInChildren<Collider2D>(true)) c->SetEnabled(false);
   if (AiBehavior* ai = GetComponent<AiBehavior>()) ai->SetEnabled(false);
   if (NavAgent* nav = gameObject()->GetComponentInChildren<NavAgent>(true)) nav->SetEnabled(false);
+  // A corpse's effects stop expiring, so a stun ending cannot wake its AI again.
+  if (EffectControl* effects = GetComponent<EffectControl>()) effects->SetEnabled(false);
 }
 
 Routine DamageTaker::DeathSequence() {

@@ -57,7 +57,11 @@ void NavAgent::LookAt_Rotate(GameObject* from, Transform* target) {
 }
 
 void NavAgent::RotateTo(float degrees) {
-  Tweens::Rotate(transform(), {0, 0, degrees}, 0.2f);
+  // Within half a degree of the running turn's aim, that turn is as good as a new one.
+  if (turn_.IsActive() && std::abs(Mathf::DeltaAngle(turnTarget_, degrees)) < 0.5f) return;
+  turn_.Kill();
+  turnTarget_ = degrees;
+  turn_ = Tweens::Rotate(transform(), {0, 0, degrees}, 0.2f);
 }
 
 float NavAgent::AngleBetweenVector2(Vector2 vec1, Vector2 vec2) {

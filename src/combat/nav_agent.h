@@ -6,6 +6,7 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/type_registry.h"
+#include "platform/tween/tween.h"
 
 namespace wl {
 
@@ -52,6 +53,11 @@ class NavAgent : public Component {
 
  private:
   void RotateTo(float degrees);
+
+  // The turn under way: a gun aimed again every step at a target that has hardly moved
+  // keeps its running turn instead of starting a new one each step.
+  Tween turn_;
+  float turnTarget_ = 0;
 };
 
 }  // namespace wl

@@ -1,14 +1,33 @@
 set(FOLDER_SOURCES
   ai_behavior.cpp
   ai_state.cpp
+  ai_state_attack.cpp
   ai_state_idle.cpp
   ai_state_move.cpp
   ai_state_patrol.cpp
   ai_trigger_alone.cpp
   ai_trigger_collider.cpp
+  alone_speed_up.cpp
   animation_skeleton.cpp
+  aoe_damage.cpp
+  aoe_effect.cpp
+  attack.cpp
+  attack_melee.cpp
+  attack_ranged.cpp
+  bullet_arrow.cpp
+  bullet_bold.cpp
+  bullet_firer.cpp
+  bullet_flight.cpp
+  cloud_bean.cpp
+  cloud_on_damage.cpp
+  clouded.cpp
+  combat_script_commands.cpp
   damage_taker.cpp
+  effect_control.cpp
   heath_bar.cpp
   nav_agent.cpp
   sprite_sorting.cpp
+  super_ball.cpp
+  wall_break.cpp
+  witch_swamp.cpp
 )

@@ -2,6 +2,7 @@
 
 #include "platform/core/game_object.h"
 #include "progress/data_manager.h"
+#include "towers/tower.h"
 
 namespace wl {
 
@@ -22,22 +23,6 @@ constexpr Discount kDiscounts[] = {
     {DataManager::TowerID_ice_id, {5, 15, 15, 15}},
 };
 
-// The ID of the Tower on `go`. Price is also on every enemy and is built before the tower
-// code, so it reads the tower's declared "ID" field instead of depending on the class.
-bool TowerIdOf(const GameObject* go, int& id) {
-  for (const auto& c : go->components()) {
-    const ComponentType* type = c->type();
-    if (!type || type->name != "Tower") continue;
-    const FieldInfo* field = type->info.FindField("ID");
-    if (!field) return false;
-    Json value = field->write(static_cast<const Component*>(c.get()));
-    if (!value.is_number_integer()) return false;
-    id = value.get<int>();
-    return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 int Price::Discounted(int price, int towerID, int level) {
@@ -51,8 +36,9 @@ int Price::Discounted(int price, int towerID, int level) {
 }
 
 int Price::getPrice() const {
-  int id = 0;
-  if (!gameObject() || !TowerIdOf(gameObject(), id)) return price;
+  const Tower* tower = gameObject() ? gameObject()->GetComponent<Tower>() : nullptr;
+  if (!tower) return price;
+  const int id = tower->ID;
   DataManager* data = DataManager::instance.get();
   if (!data) return price;
   auto it = data->progress.towerLevels.find(id);

@@ -1,3 +1,22 @@
 set(FOLDER_SOURCES
+  aoe_heal.cpp
+  balista_action.cpp
+  building_place.cpp
+  defend_point.cpp
+  defenders_spawner.cpp
+  flame_fire_effects.cpp
+  heal.cpp
   price.cpp
+  smart_fire.cpp
+  smart_ice.cpp
+  tower.cpp
+  tower_action.cpp
+  tower_action_build.cpp
+  tower_action_cooldown.cpp
+  tower_action_move.cpp
+  tower_action_sell.cpp
+  tower_action_skill.cpp
+  tower_save_by_wave.cpp
+  tower_script_commands.cpp
+  tower_skill_effect.cpp
 )

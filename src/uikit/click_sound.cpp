@@ -6,11 +6,13 @@
 namespace wl {
 
 double ClickSound::Play(const std::string& clip) {
-  AudioManager* manager = AudioManager::instance.get();
-  if (clip.empty() || !manager) return -1;
-  manager->PlaySound(clip);
   AudioSystem* audio = Sound::Get();
-  return audio ? audio->ClipLength(clip) : 0;
+  if (clip.empty() || !audio || !audio->IsReady() || !audio->FindClip(clip)) return -1;
+  // Through the scene's sound player when it has one (its source, its bus); a scene
+  // without one still clicks, on the interface bus.
+  if (AudioManager* manager = AudioManager::instance.get()) manager->PlaySound(clip);
+  else audio->PlayOneShot(clip, {}, "UI");
+  return audio->ClipLength(clip);
 }
 
 }  // namespace wl

@@ -150,12 +150,12 @@ TEST_F(AudioManagerTest, UnknownOrEmptyNamesPlayNothingAndHoldNothingBack) {
   manager->PlayDie("sfx/no_such_clip");
   manager->PlaySound("NoSuchGroup");
   EXPECT_TRUE(Played().empty());
-  engine->Frame(kFrame);
-  engine->Frame(kFrame);
   EXPECT_FALSE(manager->attackCoroutine);
   EXPECT_FALSE(manager->dieCoroutine);
+  manager->PlayAttack("sfx/shot");
   manager->PlayDie("sfx/death_1");
-  EXPECT_EQ(Played(), std::vector<std::string>{"sfx/death_1"});
+  EXPECT_EQ(Played(), (std::vector<std::string>{"sfx/shot", "sfx/death_1"}))
+      << "a silent request in the same frame holds nothing back";
   EXPECT_TRUE(log.Contains("Audio: unknown sound group 'NoSuchGroup'"));
 }
 

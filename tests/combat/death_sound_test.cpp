@@ -90,7 +90,9 @@ TEST_F(DeathSoundTest, ThePlayedCryIsDrawnAmongTheUnitsClips) {
     SCOPED_TRACE(std::string(c.sfx) + " | " + c.sfx2 + " | " + c.sfx3);
     const std::vector<std::string> played = DeathsApart(24, c.sfx, c.sfx2, c.sfx3);
     EXPECT_EQ(std::set<std::string>(played.begin(), played.end()), c.heard);
-    if (*c.sfx && !*c.sfx2 && *c.sfx3) EXPECT_LT(played.size(), 24u) << "the empty slot is drawn sometimes";
+    if (*c.sfx && !*c.sfx2 && *c.sfx3) {
+      EXPECT_LT(played.size(), 24u) << "the empty slot is drawn sometimes";
+    }
   }
 }
 

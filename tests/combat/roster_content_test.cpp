@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -36,15 +37,35 @@ struct Kind {
   int id;
   bool flying;
   Role role;
+  /// Index in the ground or flying pool of the game's content direction.
+  int pool;
 };
 
-// Ids and roles after the roster of the game's content direction.
+// Ids, roles and pool places after the roster of the game's content direction.
 const Kind kRoster[] = {
-    {"goblin", 1, false, Role::Swarm},        {"orc_grunt", 2, false, Role::Baseline},
-    {"wolf", 3, false, Role::Baseline},       {"armoured_orc", 7, false, Role::Elite},
-    {"warlord", 18, false, Role::Boss},       {"bat", 22, true, Role::Swarm},
-    {"harpy", 23, true, Role::Baseline},
+    {"goblin", 1, false, Role::Swarm, 0},          {"orc_grunt", 2, false, Role::Baseline, 1},
+    {"wolf", 3, false, Role::Baseline, 2},         {"shaman", 6, false, Role::Baseline, 5},
+    {"armoured_orc", 7, false, Role::Elite, 6},    {"berserker", 8, false, Role::Baseline, 7},
+    {"smoke_imp", 9, false, Role::Baseline, 8},    {"swamp_witch", 11, false, Role::Elite, 10},
+    {"warlord", 18, false, Role::Boss, 17},        {"bat", 22, true, Role::Swarm, 0},
+    {"harpy", 23, true, Role::Baseline, 1},
 };
+
+/// Whether `list` ("res:templates/enemies/<file>" entries) holds only kinds of the ground (or
+/// flying) pool, each once, in pool order: the endless stream and the save restore read it so.
+::testing::AssertionResult InPoolOrder(const std::vector<std::string>& list, bool flying) {
+  int last = -1;
+  for (const std::string& entry : list) {
+    const Kind* kind = nullptr;
+    for (const Kind& k : kRoster)
+      if (entry == std::string("res:templates/enemies/") + k.file) kind = &k;
+    if (!kind) return ::testing::AssertionFailure() << entry << " is no kind of the roster";
+    if (kind->flying != flying) return ::testing::AssertionFailure() << entry << " is in the wrong pool";
+    if (kind->pool <= last) return ::testing::AssertionFailure() << entry << " breaks the pool order";
+    last = kind->pool;
+  }
+  return ::testing::AssertionSuccess();
+}
 
 bool BountyFits(Role role, int bounty) {
   switch (role) {
@@ -176,12 +197,14 @@ TEST_F(RosterTest, EveryKindDiesWithItsEffectAndIsGoneAfterwards) {
   }
 }
 
-// Map1: its level manager's lists, its timing table and its two spawn points.
-struct Map1Test : RosterTest {
+// A map's level manager lists, its timing table and its spawn points, from its scene file.
+struct MapContent : RosterTest {
+  std::string map;
   std::vector<std::string> allowed, allowedFly;
   size_t timeouts = 0;
-  void SetUp() override {
-    const nlohmann::json* scene = engine.resources().LoadJson("scenes/Map1");
+  void Read(const std::string& name) {
+    map = name;
+    const nlohmann::json* scene = engine.resources().LoadJson("scenes/" + name);
     ASSERT_NE(scene, nullptr);
     for (const auto& o : (*scene)["objects"]) {
       if (!o.contains("components")) continue;
@@ -195,7 +218,7 @@ struct Map1Test : RosterTest {
     }
   }
   const SpawnPoint* Point(const char* path) {
-    const GameObject* t = Resources::LoadTemplate(std::string("templates/maps/Map1/") + path);
+    const GameObject* t = Resources::LoadTemplate("templates/maps/" + map + "/" + path);
     return t ? t->GetComponentInChildren<SpawnPoint>(true) : nullptr;
   }
   static int WaveHitPoints(const SpawnPoint::Wave& w) {
@@ -208,49 +231,128 @@ struct Map1Test : RosterTest {
     }
     return sum;
   }
+  struct PointCase {
+    const char* path;
+    bool flying;
+  };
+  // Every spawn point has a wave for each timeout, and each group names a kind of its own
+  // pool that the level manager can restore from a save.
+  void CheckPoints(const std::vector<PointCase>& cases) {
+    for (const PointCase& c : cases) {
+      SCOPED_TRACE(c.path);
+      const SpawnPoint* p = Point(c.path);
+      ASSERT_NE(p, nullptr);
+      EXPECT_EQ(p->isFlyWay, c.flying);
+      EXPECT_EQ(p->waves.size(), timeouts) << "the timer's table and the wave lists match";
+      const std::vector<std::string>& kinds = c.flying ? allowedFly : allowed;
+      for (const auto& w : p->waves)
+        for (const auto& g : w.enemies) {
+          ASSERT_TRUE(g.monster) << "every group names its kind";
+          EXPECT_EQ(g.monster->CompareTag("FlyingEnemy"), c.flying) << g.monster->name;
+          bool restorable = false;
+          for (const std::string& r : kinds) restorable |= Resources::LoadTemplate(r.substr(4)) == g.monster.get();
+          EXPECT_TRUE(restorable) << g.monster->name << " could not be restored from a save";
+          EXPECT_GT(g.number, 0);
+        }
+    }
+  }
+  // The total hit points of each wave over all `paths`, wave by wave.
+  std::vector<int> Threat(const std::vector<const char*>& paths) {
+    std::vector<int> threat(timeouts, 0);
+    for (const char* path : paths) {
+      const SpawnPoint* p = Point(path);
+      if (!p) continue;
+      for (size_t i = 0; i < p->waves.size() && i < threat.size(); ++i) threat[i] += WaveHitPoints(p->waves[i]);
+    }
+    return threat;
+  }
+};
+
+struct Map1Test : MapContent {
+  void SetUp() override { Read("Map1"); }
 };
 
 TEST_F(Map1Test, TheEnemyListsFollowThePoolOrderOfTheRoster) {
-  std::vector<std::string> ground, flying;
-  for (const Kind& k : kRoster) (k.flying ? flying : ground).push_back(std::string("res:templates/enemies/") + k.file);
-  EXPECT_EQ(allowed, ground);
-  EXPECT_EQ(allowedFly, flying);
+  EXPECT_TRUE(InPoolOrder(allowed, false));
+  EXPECT_TRUE(InPoolOrder(allowedFly, true));
+  EXPECT_EQ(allowed.size(), 5u) << "the meadow's own kinds: goblin, grunt, wolf, armoured orc, warlord";
+  EXPECT_EQ(allowedFly.size(), 2u);
 }
 
 TEST_F(Map1Test, BothSpawnPointsHaveAWaveForEveryTimeoutOfTheirOwnKinds) {
   ASSERT_EQ(timeouts, 12u);
-  struct Case {
-    const char* path;
-    bool flying;
-    const std::vector<std::string>* kinds;
-  };
-  const Case cases[] = {{"Path1", false, &allowed}, {"FlyPath1", true, &allowedFly}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.path);
-    const SpawnPoint* p = Point(c.path);
-    ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->isFlyWay, c.flying);
-    EXPECT_EQ(p->waves.size(), timeouts) << "the timer's table and the wave lists match";
-    for (const auto& w : p->waves)
-      for (const auto& g : w.enemies) {
-        ASSERT_TRUE(g.monster) << "every group names its kind";
-        EXPECT_EQ(g.monster->CompareTag("FlyingEnemy"), c.flying) << g.monster->name;
-        bool restorable = false;
-        for (const std::string& r : *c.kinds)
-          restorable |= Resources::LoadTemplate(r.substr(4)) == g.monster.get();
-        EXPECT_TRUE(restorable) << g.monster->name << " could not be restored from a save";
-        EXPECT_GT(g.number, 0);
-      }
-  }
+  CheckPoints({{"Path1", false}, {"FlyPath1", true}});
 }
 
 TEST_F(Map1Test, TheThreatRisesFromWaveToWave) {
-  const SpawnPoint* ground = Point("Path1");
-  const SpawnPoint* fly = Point("FlyPath1");
-  ASSERT_TRUE(ground && fly);
-  std::vector<int> threat;
-  for (size_t i = 0; i < ground->waves.size(); ++i)
-    threat.push_back(WaveHitPoints(ground->waves[i]) + WaveHitPoints(fly->waves[i]));
+  std::vector<int> threat = Threat({"Path1", "FlyPath1"});
+  for (size_t i = 1; i < threat.size(); ++i)
+    EXPECT_GE(threat[i], threat[i - 1] * 85 / 100) << "wave " << i + 1 << " after " << i;
+  EXPECT_GE(threat.back(), threat.front() * 10) << "the final wave is a climax";
+  EXPECT_GT(threat.back(), threat[threat.size() - 2]);
+}
+
+// Map2, the forest: two roads and a flyers' line, and the waves that bring every trait.
+struct Map2Test : MapContent {
+  void SetUp() override { Read("Map2"); }
+  // The first wave (1-based) in which a kind appears on any of the map's points; 0 for none.
+  int FirstWaveOf(const std::string& kind) {
+    const GameObject* t = Resources::LoadTemplate("templates/enemies/" + kind);
+    int first = 0;
+    for (const char* path : {"Path1", "Path2", "FlyPath1"}) {
+      const SpawnPoint* p = Point(path);
+      if (!p) continue;
+      for (size_t i = 0; i < p->waves.size(); ++i)
+        for (const auto& g : p->waves[i].enemies)
+          if (g.monster.get() == t && (first == 0 || static_cast<int>(i) + 1 < first)) first = static_cast<int>(i) + 1;
+    }
+    return first;
+  }
+};
+
+TEST_F(Map2Test, TheEnemyListsFollowThePoolOrderAndHoldEveryTraitKind) {
+  EXPECT_TRUE(InPoolOrder(allowed, false));
+  EXPECT_TRUE(InPoolOrder(allowedFly, true));
+  for (const char* kind : {"shaman", "berserker", "smoke_imp", "swamp_witch", "goblin"}) {
+    EXPECT_NE(std::find(allowed.begin(), allowed.end(), std::string("res:templates/enemies/") + kind), allowed.end())
+        << kind << (std::string(kind) == "goblin" ? " (the witch's summons)" : "");
+  }
+}
+
+TEST_F(Map2Test, EverySpawnPointHasAWaveForEveryTimeoutOfItsOwnKinds) {
+  EXPECT_GE(timeouts, 12u);
+  EXPECT_LE(timeouts, 15u);
+  CheckPoints({{"Path1", false}, {"Path2", false}, {"FlyPath1", true}});
+}
+
+TEST_F(Map2Test, TheTraitsArriveOneByOneInTheLaterWaves) {
+  const int imp = FirstWaveOf("smoke_imp"), berserker = FirstWaveOf("berserker");
+  const int shaman = FirstWaveOf("shaman"), witch = FirstWaveOf("swamp_witch");
+  for (int first : {imp, berserker, shaman, witch}) {
+    EXPECT_GE(first, 4) << "the first waves teach the two roads first";
+    EXPECT_LE(first, static_cast<int>(timeouts) - 2) << "and every trait is met before the end";
+  }
+  EXPECT_LT(imp, berserker);
+  EXPECT_LT(berserker, shaman);
+  EXPECT_LT(shaman, witch);
+  // The final wave brings them all together.
+  const SpawnPoint* north = Point("Path1");
+  const SpawnPoint* south = Point("Path2");
+  ASSERT_TRUE(north && south);
+  std::set<std::string> last;
+  for (const SpawnPoint* p : {north, south})
+    for (const auto& g : p->waves.back().enemies) last.insert(g.monster->name);
+  for (const char* name : {"Shaman", "Berserker", "SmokeImp", "SwampWitch"}) EXPECT_TRUE(last.count(name)) << name;
+}
+
+TEST_F(Map2Test, BothRoadsCarryEveryWaveAndTheThreatRises) {
+  for (const char* path : {"Path1", "Path2"}) {
+    SCOPED_TRACE(path);
+    const SpawnPoint* p = Point(path);
+    ASSERT_NE(p, nullptr);
+    for (const auto& w : p->waves) EXPECT_FALSE(w.enemies.empty()) << "both roads are busy in every wave";
+  }
+  std::vector<int> threat = Threat({"Path1", "Path2", "FlyPath1"});
   for (size_t i = 1; i < threat.size(); ++i)
     EXPECT_GE(threat[i], threat[i - 1] * 85 / 100) << "wave " << i + 1 << " after " << i;
   EXPECT_GE(threat.back(), threat.front() * 10) << "the final wave is a climax";

@@ -1,11 +1,22 @@
 set(FOLDER_SOURCES
   ai_behavior_test.cpp
   ai_sensor_test.cpp
+  ai_state_attack_test.cpp
+  aoe_test.cpp
+  attack_melee_test.cpp
+  attack_ranged_test.cpp
+  bullet_test.cpp
+  combat_test_kit.cpp
   damage_taker_test.cpp
   death_sound_test.cpp
+  effect_control_test.cpp
+  enemy_melee_content_test.cpp
+  enemy_traits_test.cpp
   heath_bar_test.cpp
   nav_agent_test.cpp
   roster_content_test.cpp
   sprite_sorting_test.cpp
+  tower_attacks_content_test.cpp
+  trait_content_test.cpp
   unit_test_kit.cpp
 )

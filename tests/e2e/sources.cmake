@@ -5,5 +5,11 @@ set(E2E_SCRIPTS
   map1_dialogs.script
   map1_endless.script
   map1_victory.script
+  map2_traits.script
   settings_language.script
+  settings_sound.script
+  towers_none.script
+  towers_ring.script
+  towers_underfunded.script
+  towers_victory.script
 )

@@ -11,7 +11,10 @@ from skeleton_gen import *
 
 class Biped:
     def __init__(self, name, scale=1.0, walk=0.8, stride=0.11, torso_lean=-6, back_color="#B4A89C",
-                 head_ko=True, weapon_part="weapon"):
+                 head_ko=True, weapon_part="weapon", head_extra=0, weapon_box=(18, 44, 9)):
+        """`head_extra`: SVG units of headgear above the 30x27 head (a hat, feathers), so the
+        head art is 30 x (27 + head_extra) with the neck where it always is. `weapon_box`:
+        (width, height, grip height from the bottom) of the weapon art, for long staves."""
         self.name, self.S, self.WALK = name, scale, walk
         self.ART = f"art/units/{name}/"
         S = scale
@@ -26,6 +29,8 @@ class Biped:
         self.BACK = back_color
         self.head_ko = head_ko
         self.weapon_part = weapon_part
+        self.head_extra = head_extra
+        self.weapon_box = weapon_box
         self.SETUP_LEGS = {side: self.leg_pose(side, (0, self.HIP_Y), (self.STANCE_X[side], self.ANKLE_H), 0)
                            for side in ("front", "back")}
 
@@ -66,6 +71,8 @@ class Biped:
             d["pivot"] = [fmt(pivot[0]), fmt(pivot[1])]
             d["size"] = [fmt(size[0] * S), fmt(size[1] * S)]
             return d
+        head_h = 27 + self.head_extra
+        ww, wh, grip = self.weapon_box
         arm = ((0.5, 24.5 / 30), [0.13, 0.3])
         thigh = ((0.5, 15 / 18), [0.12, 0.18])
         shin = ((0.5, 13.5 / 16), [0.11, 0.16])
@@ -78,8 +85,8 @@ class Biped:
                 s("shin_front", "shin_front", "shin", *shin),
                 s("foot_front", "foot_front", "foot", *foot),
                 s("body", "torso", "body", (0.5, 5 / 38), [0.4, 0.38]),
-                s("head", "head", "head", (12 / 30, 3.5 / 27), [0.3, 0.27]),
-                s("weapon", "weapon", self.weapon_part, (0.5, 9 / 44), [0.18, 0.44]),
+                s("head", "head", "head", (12 / 30, 3.5 / head_h), [0.3, head_h / 100]),
+                s("weapon", "weapon", self.weapon_part, (0.5, grip / wh), [ww / 100, wh / 100]),
                 s("arm_front", "arm_front", "arm", *arm)]
 
     def sampled(self, duration, n, pose_at, curve=None):

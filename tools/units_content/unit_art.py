@@ -1,5 +1,5 @@
 """Writes the shared unit art: the health bar parts, the ground shadow and the particle
-sprites of the death effects (content/art/units/common/, content/art/fx/).
+sprites of the death and trait effects (content/art/units/common/, content/art/fx/).
 Run: python3 tools/units_content/unit_art.py"""
 import os
 
@@ -41,6 +41,10 @@ PARTS = {
     "fx/wisp": svg(48, 48,
         '<path d="M24 4 C34 10 40 20 36 30 C33 38 26 44 18 42 C26 38 28 30 22 26 C14 22 12 12 24 4 Z" '
         'fill="#FFFFFF" opacity="0.85"/>\n'),
+    # A healing cross, white with a dark rim so it reads over grass and figures alike.
+    "fx/heal_plus": svg(40, 40,
+        f'<path d="M15 4 L25 4 L25 15 L36 15 L36 25 L25 25 L25 36 L15 36 L15 25 L4 25 L4 15 L15 15 Z" '
+        f'fill="#FFFFFF" stroke="{OUT}" stroke-width="3" stroke-linejoin="round"/>\n'),
 }
 
 for name, text in PARTS.items():

@@ -17,8 +17,10 @@ class AudioEngineSystem : public EngineSystem {
  public:
   explicit AudioEngineSystem(Engine& e)
       : engine_(e),
-        audio_(OpenAudioDevice(!e.config().audio),
-               [](int n) { return Random::Range(0, n); }) {
+        random_(e.config().seed ^ 0xA0D10u),
+        // Its own random source: sounds become playable when their synthesis finishes on
+        // worker threads, and that moment must not shift the game's random numbers.
+        audio_(OpenAudioDevice(!e.config().audio), [this](int n) { return random_.Range(0, n); }) {
     std::error_code ec;
     auto dir = std::filesystem::path(e.config().contentDir) / "audio";
     // Small test fixtures carry no sounds; there is nothing to make.
@@ -30,6 +32,7 @@ class AudioEngineSystem : public EngineSystem {
 
  private:
   Engine& engine_;
+  RandomSource random_;
   AudioSystem audio_;
 };
 

@@ -296,12 +296,14 @@ std::vector<std::unique_ptr<GameObject>> ContentLoader::BuildScene(const json& d
   return roots;
 }
 
-std::unique_ptr<GameObject> ContentLoader::BuildTemplate(const json& doc, LoadContext& ctx,
-                                                         ResourceCache& resources) {
+std::unique_ptr<GameObject> ContentLoader::BuildTemplate(
+    const json& doc, LoadContext& ctx, ResourceCache& resources,
+    const std::function<void(const GameObject*)>& built) {
   Build b{ctx, resources, true};
   auto go = b.Object(doc);
   std::vector<GameObject*> raw;
   if (go) raw.push_back(go.get());
+  if (go && built) built(go.get());
   b.Resolve(raw);
   return go;
 }

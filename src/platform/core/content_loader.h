@@ -14,6 +14,7 @@
 // ("@" alone is the root). "@A/B:TypeName" is a component on it. "res:templates/x" is a
 // template (":TypeName" for a component on its root); "img:art/x" is an image.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,9 +34,12 @@ class ContentLoader {
   static std::vector<std::unique_ptr<GameObject>> BuildScene(const nlohmann::json& doc,
                                                              LoadContext& ctx,
                                                              ResourceCache& resources);
-  /// Builds one template object.
-  static std::unique_ptr<GameObject> BuildTemplate(const nlohmann::json& doc, LoadContext& ctx,
-                                                   ResourceCache& resources);
+  /// Builds one template object. `built`, when given, sees the object after it is made and
+  /// before its references resolve, so a cache can hand it out to templates it refers to
+  /// (an empty place refers to its towers, whose sell action refers back to it).
+  static std::unique_ptr<GameObject> BuildTemplate(
+      const nlohmann::json& doc, LoadContext& ctx, ResourceCache& resources,
+      const std::function<void(const GameObject*)>& built = {});
   /// Deep copy with references inside the hierarchy re-pointed into the copy.
   static std::unique_ptr<GameObject> Clone(const GameObject* original);
 

@@ -6,8 +6,8 @@ namespace wl {
 
 namespace {
 // Keep in step with the table in layer_mask.h.
-constexpr std::string_view kNames[] = {"Default",    "Enemy",  "Defender",    "Tower", "Projectile",
-                                       "Sensor",     "Effect", "Collectible", "UI"};
+constexpr std::string_view kNames[] = {"Default", "Enemy",  "Defender",    "Tower", "Projectile",
+                                       "Sensor",  "Effect", "Collectible", "UI",    "EnemySensor"};
 constexpr int kNamed = static_cast<int>(sizeof(kNames) / sizeof(kNames[0]));
 static_assert(kNamed <= LayerMask::kLayerCount);
 }  // namespace

@@ -14,7 +14,10 @@
 //   6 "Effect"       spell and skill areas, auras, mines
 //   7 "Collectible"  gems and chests
 //   8 "UI"           interface objects
-// Indices 9 to 31 have no name yet; add new layers at the end so content keeps its numbers.
+//   9 "EnemySensor"  attack ranges of enemies, which look for defenders only (content's
+//                    physics2d.json keeps them from touching other enemies and the towers'
+//                    ranges, which would be nothing but wasted pairs)
+// Indices 10 to 31 have no name yet; add new layers at the end so content keeps its numbers.
 // Content may give an object's layer by name ("layer": "Enemy") or number.
 
 #include <initializer_list>

@@ -59,6 +59,7 @@ const nlohmann::json* ResourceCache::LoadJson(const std::string& path) {
 }
 
 const GameObject* ResourceCache::LoadTemplate(const std::string& path) {
+  if (auto b = building_.find(path); b != building_.end()) return b->second;
   auto it = templates_.find(path);
   if (it != templates_.end()) return it->second.get();
   const nlohmann::json* doc = LoadJson(path);
@@ -66,10 +67,13 @@ const GameObject* ResourceCache::LoadTemplate(const std::string& path) {
     templates_[path] = nullptr;
     return nullptr;
   }
-  // Registered before its references resolve, so templates may refer to each other.
+  // Null while its objects are made (a template copying itself finds nothing), then the
+  // made object while its references resolve, so templates may refer to each other.
   templates_[path] = nullptr;
   LoadContext ctx(FilePath(path, ".json"));
-  auto go = ContentLoader::BuildTemplate(*doc, ctx, *this);
+  auto go = ContentLoader::BuildTemplate(*doc, ctx, *this,
+                                         [&](const GameObject* made) { building_[path] = made; });
+  building_.erase(path);
   for (const std::string& e : ctx.errors()) Log::Error(e);
   AddErrors(ctx.errors());
   const GameObject* raw = go.get();

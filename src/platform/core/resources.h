@@ -37,6 +37,9 @@ class ResourceCache {
  private:
   std::string contentDir_;
   std::map<std::string, std::unique_ptr<GameObject>> templates_;
+  // Templates made but still resolving their references: what a template that refers back
+  // to them gets.
+  std::map<std::string, const GameObject*> building_;
   std::map<std::string, std::unique_ptr<nlohmann::json>> json_;
   std::vector<std::string> errors_;
 };

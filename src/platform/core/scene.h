@@ -14,6 +14,9 @@ class Scene {
   std::string name;
   /// The scene that keeps objects across loads ("DontDestroyOnLoad").
   bool persistent = false;
+  /// True while the world destroys this scene's objects (a scene load replacing it, engine
+  /// shutdown): OnDestroy code that would spawn objects or deal damage checks it.
+  bool unloading = false;
   const std::vector<GameObject*>& roots() const { return roots_; }
 
  private:

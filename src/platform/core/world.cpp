@@ -393,6 +393,7 @@ bool World::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
 }
 
 void World::UnloadScene(Scene* s) {
+  s->unloading = true;
   while (!s->roots_.empty()) DestroyNow(s->roots_.back());
   if (active_ == s) active_ = nullptr;
   std::erase_if(scenes_, [s](const std::unique_ptr<Scene>& p) { return p.get() == s; });
@@ -457,6 +458,7 @@ void World::ApplicationQuit() {
 }
 
 void World::Clear() {
+  for (auto& s : scenes_) s->unloading = true;
   for (auto& s : scenes_)
     while (!s->roots_.empty()) DestroyNow(s->roots_.back());
   pendingDestroy_.clear();

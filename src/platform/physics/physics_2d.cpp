@@ -41,6 +41,15 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerMask
   return out;
 }
 
+void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+  if (PhysicsWorld* w = CurrentWorld()) w->IgnoreLayerCollision(layerA, layerB, ignore);
+}
+
+bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) {
+  PhysicsWorld* w = CurrentWorld();
+  return w && w->GetIgnoreLayerCollision(layerA, layerB);
+}
+
 void Physics2D::SyncTransforms() {
   if (PhysicsWorld* w = CurrentWorld()) w->SyncTransforms();
 }

@@ -32,6 +32,10 @@ class Physics2D {
   static std::vector<Collider2D*> OverlapPointAll(Vector2 point, int layerMask = kAllLayers);
   /// Places every body from its transform now (queries and fixed steps do it themselves).
   static void SyncTransforms();
+  /// Colliders on the two layers never touch while `ignore` is set (PhysicsWorld's rules;
+  /// content/physics2d.json gives the game's). Queries are not affected.
+  static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+  static bool GetIgnoreLayerCollision(int layerA, int layerB);
 };
 
 }  // namespace wl

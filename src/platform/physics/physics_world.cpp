@@ -10,6 +10,8 @@
 #include "platform/core/game_object.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/core/layer_mask.h"
+#include "platform/core/log.h"
+#include "platform/core/resources.h"
 
 namespace wl {
 
@@ -61,6 +63,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     b2Fixture* fixture = nullptr;
     ColliderShape shape;  // as last given to Box2D
     bool isTrigger = true;
+    bool refilter = false;  // the layer rules changed: look for its pairs again
     std::vector<uint32_t> pairs;  // touching pairs it is part of
   };
   // Two touching colliders; `a` joined the world before `b`.
@@ -93,6 +96,8 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
   std::vector<Event> events;  // filled by Box2D's callbacks
   std::vector<Collider2D*> candidates;
   std::vector<Collider2D*> firstScratch;
+  // Bit j of row i: colliders on layers i and j never touch.
+  uint32_t ignored[LayerMask::kLayerCount] = {};
   uint32_t nextSerial = 0;
   uint64_t step = 0;
   int touching = 0;
@@ -123,8 +128,14 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     Collider2D* a = ColliderOf(fa);
     Collider2D* b = ColliderOf(fb);
     if (a->gameObject() == b->gameObject()) return false;
+    if (Ignored(a->gameObject()->layer, b->gameObject()->layer)) return false;
     return entries[static_cast<size_t>(a->slot_)].isTrigger ||
            entries[static_cast<size_t>(b->slot_)].isTrigger;
+  }
+
+  bool Ignored(int la, int lb) const {
+    if (la < 0 || lb < 0 || la >= LayerMask::kLayerCount || lb >= LayerMask::kLayerCount) return false;
+    return (ignored[la] >> lb) & 1u;
   }
 
   static void SetGeometry(b2Shape* shape, const ColliderShape& s) {
@@ -175,7 +186,8 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
   }
 
   void Place(Entry& e) {
-    bool refiltered = false;
+    bool refiltered = e.refilter;
+    e.refilter = false;
     if (e.collider->isTrigger != e.isTrigger) {
       e.isTrigger = e.collider->isTrigger;
       e.fixture->Refilter();
@@ -395,6 +407,68 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : impl_(std::make_unique<Impl>(*this, engine)) {
   (void)kRegistered;
+  LoadLayerRules();
+}
+
+void PhysicsWorld::LoadLayerRules() {
+  ResourceCache& res = impl_->engine.resources();
+  if (!res.Exists(kLayerRulesFile, ".json")) return;
+  const nlohmann::json* doc = res.LoadJson(kLayerRulesFile);
+  if (!doc) return;
+  const std::string file = res.FilePath(kLayerRulesFile, ".json");
+  if (!doc->is_object()) {
+    Log::Error(file + ": expected {\"ignoreCollisions\": [[layer, layer], ...]}");
+    return;
+  }
+  for (auto it = doc->begin(); it != doc->end(); ++it)
+    if (it.key() != "comment" && it.key() != "ignoreCollisions")
+      Log::Error(file + ": unknown key \"" + it.key() + "\"");
+  auto rules = doc->find("ignoreCollisions");
+  if (rules == doc->end()) return;
+  if (!rules->is_array()) {
+    Log::Error(file + ": /ignoreCollisions: expected an array of [layer, layer] pairs");
+    return;
+  }
+  for (size_t i = 0; i < rules->size(); ++i) {
+    const nlohmann::json& r = (*rules)[i];
+    const std::string at = file + ": /ignoreCollisions/" + std::to_string(i) + ": ";
+    if (!r.is_array() || r.size() != 2 || !r[0].is_string() || !r[1].is_string()) {
+      Log::Error(at + "expected a pair of layer names");
+      continue;
+    }
+    int a = LayerMask::NameToLayer(r[0].get<std::string>());
+    int b = LayerMask::NameToLayer(r[1].get<std::string>());
+    if (a < 0 || b < 0) {
+      Log::Error(at + "unknown layer \"" + r[a < 0 ? 0 : 1].get<std::string>() + "\"");
+      continue;
+    }
+    IgnoreLayerCollision(a, b, true);
+  }
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+  Impl& m = *impl_;
+  if (layerA < 0 || layerB < 0 || layerA >= LayerMask::kLayerCount || layerB >= LayerMask::kLayerCount) return;
+  if (m.Ignored(layerA, layerB) == ignore) return;
+  const uint32_t bitB = 1u << layerB, bitA = 1u << layerA;
+  if (ignore) {
+    m.ignored[layerA] |= bitB;
+    m.ignored[layerB] |= bitA;
+  } else {
+    m.ignored[layerA] &= ~bitB;
+    m.ignored[layerB] &= ~bitA;
+  }
+  // Touching pairs of those layers end, and pairs now allowed begin, at the next step.
+  for (Impl::Entry& e : m.entries) {
+    int layer = e.collider->gameObject()->layer;
+    if (layer != layerA && layer != layerB) continue;
+    e.fixture->Refilter();
+    e.refilter = true;
+  }
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
+  return impl_->Ignored(layerA, layerB);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;

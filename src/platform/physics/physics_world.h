@@ -50,6 +50,17 @@ class PhysicsWorld : public EngineSystem {
   /// Places every body from its transform now. Queries do it themselves.
   void SyncTransforms();
 
+  /// Content file of the game's layer rules, read when the world is made (when present):
+  /// {"ignoreCollisions": [["Enemy", "Enemy"], ...]}. Errors are logged with the file.
+  static constexpr const char* kLayerRulesFile = "physics2d";
+  /// Colliders on layers `layerA` and `layerB` never touch (no contact, no reports) while
+  /// `ignore` is set; overlap queries still find them. Pairs of those layers touching now
+  /// end (with their Exits), or begin, at the next step. Layers outside 0..31 always touch.
+  /// The rule is read when pairs are found, so give an object its layer before its
+  /// colliders join the world.
+  void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+  bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+
   /// Colliders whose shape overlaps the circle (edges touching count; a negative radius
   /// finds nothing) and whose object's layer is in `layerMask`, in the order they first
   /// joined the world. Clears `results` first and keeps its capacity; returns how many.
@@ -77,6 +88,7 @@ class PhysicsWorld : public EngineSystem {
   /// Who is sent the Exits of a leaving collider's contacts.
   enum class Notice { None, OtherSide, BothSides };
   void Add(Collider2D* collider);
+  void LoadLayerRules();
   void Remove(Collider2D* collider, Notice notice);
 
   std::unique_ptr<Impl> impl_;

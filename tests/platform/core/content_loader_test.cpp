@@ -3,6 +3,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/resources.h"
 #include "platform/core/type_registry.h"
 
 namespace wl {
@@ -108,6 +109,20 @@ TEST(ContentLoader, SceneReferencesTemplatesAndCopiesResolve) {
 
   EXPECT_EQ(copy->SendMessage("Ping"), 1);
   EXPECT_EQ(cp->pings, 1);
+}
+
+TEST(ContentLoader, TemplatesMayReferToEachOther) {
+  Engine engine(FixtureConfig());
+  LogCapture log;
+  const GameObject* a = Resources::LoadTemplate("templates/cycle/a");
+  ASSERT_TRUE(a);
+  EXPECT_TRUE(log.lines().empty()) << log.lines().front().text;
+  const GameObject* b = a->GetComponent<Probe>()->prefab.get();
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->name, "B");
+  EXPECT_EQ(b->GetComponent<Probe>()->prefab.get(), a);
+  EXPECT_EQ(b->GetComponent<Probe>()->goal.get(), a->GetComponent<Probe>());
+  EXPECT_EQ(Resources::LoadTemplate("templates/cycle/b"), b) << "built once";
 }
 
 TEST(ContentLoader, ErrorsNameTheFileAndPathAndKeepDefaults) {

@@ -13,14 +13,14 @@ TEST(LayerMaskTest, NamesAndIndicesRoundTrip) {
   };
   const Case cases[] = {{"Default", 0}, {"Enemy", 1},  {"Defender", 2},    {"Tower", 3},
                         {"Projectile", 4}, {"Sensor", 5}, {"Effect", 6}, {"Collectible", 7},
-                        {"UI", 8}};
+                        {"UI", 8}, {"EnemySensor", 9}};
   for (const Case& k : cases) {
     EXPECT_EQ(LayerMask::NameToLayer(k.name), k.layer) << k.name;
     EXPECT_EQ(LayerMask::LayerToName(k.layer), k.name);
   }
   for (const char* unknown : {"", "enemy", "Enemy ", "Flying"})
     EXPECT_EQ(LayerMask::NameToLayer(unknown), -1) << '"' << unknown << '"';
-  for (int unnamed : {-1, 9, 31, 32}) EXPECT_EQ(LayerMask::LayerToName(unnamed), "");
+  for (int unnamed : {-1, 10, 31, 32}) EXPECT_EQ(LayerMask::LayerToName(unnamed), "");
 }
 
 TEST(LayerMaskTest, MasksCombineNamesAndSkipUnknownOnesWithAWarning) {

@@ -1,0 +1,60 @@
+#include "towers/smart_ice.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "combat/animation_skeleton.h"
+#include "combat/nav_agent.h"
+#include "platform/core/game_object.h"
+#include "platform/core/time.h"
+#include "platform/render/particle_system.h"
+#include "progress/data_manager.h"
+
+namespace wl {
+
+namespace {
+void Tint(GameObject* unit, Color c) {
+  if (AnimationSkeleton* skeleton = unit->GetComponent<AnimationSkeleton>())
+    if (SkeletonAnimation* figure = skeleton->skeletonAnimation.get()) figure->color = c;
+}
+}  // namespace
+
+bool SmartIce::IsTagAllowed(const std::string& tag) const {
+  return tags.empty() || std::find(tags.begin(), tags.end(), tag) != tags.end();
+}
+
+void SmartIce::Start() {
+  timeToStop = DefaultTimeToStop + addtimeToStop;
+  if (DataManager* data = DataManager::instance.get()) {
+    auto it = data->progress.towerLevels.find(DataManager::TowerID_ice_id);
+    if (it != data->progress.towerLevels.end() && it->second >= 3) timeToStop += timeToStop * 0.3f;
+  }
+}
+
+void SmartIce::Update() {
+  Transform* parent = transform()->parent();
+  GameObject* unit = parent ? parent->gameObject() : nullptr;
+  NavAgent* nav = unit ? unit->GetComponent<NavAgent>() : nullptr;
+  if (!nav) return;
+  const float now = Time::timeSinceLevelLoad();
+  if (now < static_cast<float>(time)) return;
+  timeToStop -= 1;
+  time = static_cast<int>(std::floor(now)) + timePerDamage;
+  if (!IsTagAllowed(unit->tag)) return;
+  if (origialSpeed == 0) {
+    origialSpeed = nav->speed;
+    Tint(unit, Color{210 / 255.0f, 77 / 255.0f, 91 / 255.0f, 1});
+  }
+  if (timeToStop > 0) {
+    nav->speed = origialSpeed * 0.5f;
+    return;
+  }
+  nav->speed = origialSpeed;
+  Tint(unit, Color::White());
+  for (ParticleSystem* p : gameObject()->GetComponentsInChildren<ParticleSystem>(true)) p->Stop();
+  Destroy(gameObject(), 1);
+}
+
+WL_REGISTER_COMPONENT(SmartIce);
+
+}  // namespace wl

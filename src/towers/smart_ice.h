@@ -1,0 +1,45 @@
+#pragma once
+// Chilling: a status object under an enemy that halves its walking speed for `timeToStop`
+// ticks of one second of level time, then gives the recorded speed back. Made by an ice
+// spray's FlameFireEffects (and the ice spell).
+
+#include <string>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/type_registry.h"
+
+namespace wl {
+
+class SmartIce : public Component {
+ public:
+  /// Level time (whole seconds) of the next tick.
+  int time = 0;
+  int timePerDamage = 1;
+  float timeToStop = 5;
+  float DefaultTimeToStop = 5;
+  /// The enemy's speed before chilling; 0 until recorded.
+  float origialSpeed = 0;
+  float addtimeToStop = 0;
+  /// Tags that may be chilled; empty allows every tag.
+  std::vector<std::string> tags;
+
+  void AddTimeToStop(float value) { addtimeToStop = value; }
+  float getDefaultTimeToStop() const { return DefaultTimeToStop; }
+  bool IsTagAllowed(const std::string& tag) const;
+
+  static void Describe(TypeBuilder<SmartIce>& t) {
+    t.Field("timePerDamage", &SmartIce::timePerDamage)
+        .Field("DefaultTimeToStop", &SmartIce::DefaultTimeToStop)
+        .Field("tags", &SmartIce::tags)
+        .State("timeToStop", &SmartIce::timeToStop)
+        .State("origialSpeed", &SmartIce::origialSpeed)
+        .State("addtimeToStop", &SmartIce::addtimeToStop);
+  }
+
+ protected:
+  void Start() override;
+  void Update() override;
+};
+
+}  // namespace wl

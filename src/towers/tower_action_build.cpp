@@ -1,0 +1,54 @@
+#include "towers/tower_action_build.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/core/time.h"
+#include "towers/price.h"
+#include "towers/tower.h"
+#include "uikit/ui_control.h"
+
+namespace wl {
+
+void TowerActionBuild::Start() {
+  priceTxt = gameObject()->GetComponentInChildren<Label>(true);
+  levelManager = LevelManager::instance ? LevelManager::instance.get() : FindObjectOfType<LevelManager>();
+  uiManager = UIControl::instane ? UIControl::instane->GetComponent<UiManager>() : nullptr;
+  if (!towerPrefab) return;
+
+  const Price* cost = towerPrefab->GetComponent<Price>();
+  price = cost ? cost->getPrice() : 0;
+  if (priceTxt) priceTxt->SetText(std::to_string(price));
+
+  bool allowed = false;
+  if (const LevelManager* level = levelManager.get())
+    allowed = std::any_of(level->allowedTowers.begin(), level->allowedTowers.end(),
+                          [this](const Ref<GameObject>& t) { return t.get() == towerPrefab.get(); });
+  SetShown(enabledIcon, allowed);
+  SetShown(disabledIcon, !allowed);
+  Recolour();
+}
+
+void TowerActionBuild::Update() {
+  if (!towerPrefab) return;
+  float now = Time::timeSinceLevelLoad();
+  if (now < static_cast<float>(time)) return;
+  time = static_cast<int>(std::floor(now)) + 1;
+  Recolour();
+}
+
+void TowerActionBuild::Recolour() {
+  Label* label = priceTxt.get();
+  const UiManager* purse = uiManager.get();
+  if (!label || !purse) return;
+  label->color = purse->GetGold() < price ? kPriceShort : kPriceAffordable;
+}
+
+void TowerActionBuild::Clicked() {
+  if (Tower* tower = gameObject()->GetComponentInParent<Tower>()) tower->BuildTower(towerPrefab.get());
+}
+
+WL_REGISTER_COMPONENT(TowerActionBuild);
+
+}  // namespace wl

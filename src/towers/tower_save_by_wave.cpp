@@ -1,0 +1,65 @@
+#include "towers/tower_save_by_wave.h"
+
+#include "battle/level_manager.h"
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/storage/saves.h"
+
+namespace wl {
+
+namespace {
+
+std::string WithoutClone(std::string name) {
+  static constexpr std::string_view kClone = "(Clone)";
+  for (size_t at; (at = name.find(kClone)) != std::string::npos;) name.erase(at, kClone.size());
+  return name;
+}
+
+}  // namespace
+
+bool TowerSaveByWave::campaign() { return PlayerPrefs::GetInt("EndlessMode", 0) != 1; }
+
+void TowerSaveByWave::Awake() {
+  if (fileNameSaveWave.empty()) {
+    World* world = World::Current();
+    Scene* scene = world ? world->activeScene() : nullptr;
+    fileNameSaveWave = (scene ? scene->name : std::string()) + ".kvf";
+  }
+  if (campaign()) Restore();
+}
+
+void TowerSaveByWave::OnEnable() {
+  EventManager::StartListening("SaveWave", this, &TowerSaveByWave::SaveWave);
+}
+
+void TowerSaveByWave::OnDisable() {
+  EventManager::StopListening("SaveWave", this, &TowerSaveByWave::SaveWave);
+}
+
+void TowerSaveByWave::SaveWave(GameObject*, const Text&, const Text&) {
+  if (!campaign() || transform()->childCount() < 2) return;
+  Saves::Save(name(), transform()->GetChild(1)->gameObject()->name, fileNameSaveWave);
+}
+
+void TowerSaveByWave::Restore() {
+  if (!Saves::FileExists(fileNameSaveWave) || !Saves::KeyExists(name(), fileNameSaveWave)) return;
+  const std::string stored = Saves::Load(name(), fileNameSaveWave, "");
+  // The level manager may not have woken yet; its template list is content, loaded already.
+  const LevelManager* level = LevelManager::instance ? LevelManager::instance.get()
+                                                     : FindObjectOfType<LevelManager>();
+  if (!level || transform()->childCount() < 2) return;
+  Transform* slot = transform()->GetChild(1);
+  for (const Ref<GameObject>& prefab : level->allowedTowers) {
+    if (!prefab || prefab->name != stored) continue;
+    GameObject* tower = Instantiate(prefab.get(), slot->position(), 0.0f, transform());
+    tower->name = WithoutClone(tower->name);
+    tower->transform()->SetSiblingIndex(1);
+    Destroy(slot->gameObject());
+    return;
+  }
+}
+
+WL_REGISTER_COMPONENT(TowerSaveByWave);
+
+}  // namespace wl

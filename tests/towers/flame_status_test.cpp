@@ -1,0 +1,151 @@
+// Burning and chilling from a flame's contact: one status per enemy and template, ticks on
+// whole seconds of level time, the fire upgrade's extra damage and ticks, and the chill's
+// half speed that ends on the recorded speed.
+
+#include <gtest/gtest.h>
+
+#include "combat/bullet_firer.h"
+#include "combat/combat_test_kit.h"
+#include "combat/nav_agent.h"
+#include "platform/physics/circle_collider_2d.h"
+#include "progress/data_manager.h"
+#include "towers/flame_fire_effects.h"
+#include "towers/smart_fire.h"
+#include "towers/smart_ice.h"
+
+namespace wl {
+namespace {
+
+struct FlameStatusTest : combattest::CombatTest {
+  std::unique_ptr<GameObject> burning = std::make_unique<GameObject>("SmartFire");
+  std::unique_ptr<GameObject> chilling = std::make_unique<GameObject>("SmartIce");
+
+  void SetUp() override {
+    CombatTest::SetUp();
+    burning->AddComponent<SmartFire>();
+    chilling->AddComponent<SmartIce>();
+  }
+  void TearDown() override { DataManager::instance = nullptr; }
+
+  // A flame area at `at` whose shot deals `damage`, giving `status`.
+  BulletFirer* Flame(const char* name, Vector2 at, int damage, GameObject* status, float extraTicks = 0) {
+    BulletFirer* shot = nullptr;
+    Build(name, nullptr, [&](GameObject* go) {
+      go->transform()->SetPosition({at.x, at.y, 0});
+      go->AddComponent<CircleCollider2D>()->radius = 0.5f;
+      shot = go->AddComponent<BulletFirer>();
+      shot->damage = damage;
+      auto* effects = go->AddComponent<FlameFireEffects>();
+      effects->bullet = shot;
+      effects->smartFire = status;
+      effects->addTimeToStop = extraTicks;
+    });
+    return shot;
+  }
+  // An enemy reached through its melee range, as the enemy templates are.
+  GameObject* Walker(const char* name, Vector2 at, int hp, float speed = 1) {
+    GameObject* unit = Enemy(name, at, hp);
+    unit->GetComponent<Collider2D>()->SetEnabled(false);
+    Build("MeleeAttack", unit->transform(), [](GameObject* go) { go->AddComponent<CircleCollider2D>()->radius = 0.3f; });
+    auto* nav = unit->AddComponent<NavAgent>();
+    nav->move = false;
+    nav->speed = speed;
+    return unit;
+  }
+  int StatusCount(GameObject* unit, const char* name) {
+    int n = 0;
+    for (Transform* c : unit->transform()->children()) n += c->gameObject()->name.find(name) != std::string::npos;
+    return n;
+  }
+  void Levels(std::map<int, int> levels) {
+    GameObject* data = engine.world().CreateObject("Data");
+    data->SetActive(false);
+    auto* manager = data->AddComponent<DataManager>();
+    manager->progress.towerLevels = std::move(levels);
+    DataManager::instance = manager;
+  }
+};
+
+TEST_F(FlameStatusTest, BurnsOncePerWholeSecondForItsTicks) {
+  struct Case {
+    int level;
+    int perTick;
+    int ticks;
+  };
+  for (Case c : {Case{0, 10, 5}, Case{3, 13, 5}, Case{4, 13, 7}}) {
+    Levels({{DataManager::TowerID_firefight_id, c.level}});
+    GameObject* orc = Walker("Orc", {0, 0}, 1000);
+    GameObject* flame = Flame("Flame", {0, 0}, 10, burning.get())->gameObject();
+    Step(3);  // touching from the second step: burning from the third
+    Destroy(flame);
+    Seconds(12);
+    EXPECT_EQ(1000 - Hp(orc), c.perTick * c.ticks) << "fire level " << c.level;
+    EXPECT_EQ(StatusCount(orc, "SmartFire"), 0) << "burnt out and gone";
+    Destroy(orc);
+    Step();
+  }
+}
+
+TEST_F(FlameStatusTest, TicksFallOnWholeSecondsTheFirstAtOnce) {
+  GameObject* orc = Walker("Orc", {0, 0}, 1000);
+  GameObject* flame = Flame("Flame", {0, 0}, 10, burning.get())->gameObject();
+  Step(3);
+  Destroy(flame);
+  EXPECT_EQ(Hp(orc), 990) << "the first tick at once";
+  Seconds(0.9f);
+  EXPECT_EQ(Hp(orc), 990);
+  Seconds(0.1f);
+  EXPECT_EQ(Hp(orc), 980) << "the next on the next whole second";
+  Seconds(1);
+  EXPECT_EQ(Hp(orc), 970);
+}
+
+TEST_F(FlameStatusTest, TwoFlamesKeepOneStatusWhoseDamageFollowsTheShot) {
+  GameObject* orc = Walker("Orc", {0, 0}, 1000);
+  BulletFirer* a = Flame("FlameA", {0.2f, 0}, 4, burning.get(), 2);
+  Step(3);
+  SmartFire* fire = orc->transform()->GetChild(1)->GetComponent<SmartFire>();
+  ASSERT_NE(fire, nullptr);
+  EXPECT_FLOAT_EQ(fire->timeToStop, 5 + 2 - 1) << "2 extra ticks, 1 used";
+  Flame("FlameB", {-0.2f, 0}, 4, burning.get());
+  Step(3);
+  EXPECT_EQ(StatusCount(orc, "SmartFire"), 1);
+  a->damage = 9;
+  Destroy(FindNamed("FlameB"));
+  Step(2);
+  EXPECT_EQ(fire->damage, 9);
+  EXPECT_FLOAT_EQ(fire->addtimeToStop, 2);
+  EXPECT_FLOAT_EQ(fire->timeToStop, 6) << "its ticks were fixed when it started";
+}
+
+TEST_F(FlameStatusTest, OnlyEnemiesReachedThroughAChildBurn) {
+  GameObject* body = Enemy("Body", {0, 0}, 100);  // touched on its own body only
+  GameObject* ally = Walker("Ally", {0, 0.1f}, 100);
+  ally->tag = "Defender";
+  Flame("Flame", {0, 0}, 10, burning.get());
+  Seconds(2);
+  EXPECT_EQ(Hp(body), 100);
+  EXPECT_EQ(Hp(ally), 100);
+}
+
+TEST_F(FlameStatusTest, ChillHalvesTheSpeedThenGivesTheRecordedSpeedBack) {
+  Levels({{DataManager::TowerID_ice_id, 0}});
+  GameObject* orc = Walker("Orc", {0, 0}, 100, 0.8f);
+  GameObject* spray = Flame("Spray", {0, 0}, 2, chilling.get())->gameObject();
+  Step(3);
+  Destroy(spray);
+  NavAgent* nav = orc->GetComponent<NavAgent>();
+  EXPECT_FLOAT_EQ(nav->speed, 0.4f);
+  SmartIce* ice = orc->transform()->GetChild(1)->GetComponent<SmartIce>();
+  ASSERT_NE(ice, nullptr);
+  EXPECT_FLOAT_EQ(ice->timeToStop, 5 + 2 - 1) << "the shot's damage is extra ticks";
+  Seconds(5.5f);
+  EXPECT_FLOAT_EQ(nav->speed, 0.4f);
+  Seconds(1);
+  EXPECT_FLOAT_EQ(nav->speed, 0.8f) << "exactly the recorded speed";
+  Seconds(1.5f);
+  EXPECT_EQ(StatusCount(orc, "SmartIce"), 0);
+}
+
+}  // namespace
+}  // namespace wl

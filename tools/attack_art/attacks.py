@@ -1,0 +1,349 @@
+"""Draws the art of the towers' weapons, their projectiles and the hit effects. Run from
+anywhere:
+
+    python3 tools/attack_art/attacks.py
+
+Flat vector, bold dark outlines (about 6 % of a sprite), light from the top left, in the
+colours of each tower (CONTENT.md). 100 px = 1 world unit. Weapons are drawn centred on the
+point they turn about (the attack object's origin, which sits on the tower body's top) and
+pointing right, since the attack state turns the whole weapon toward its target.
+Projectiles point right too. Particle sprites are white or light so the particle colours
+tint them.
+"""
+import math
+import os
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+ART = os.path.join(ROOT, "content", "art")
+INK = "#231610"
+
+
+def n(v):
+    r = round(float(v), 2)
+    return int(r) if r == int(r) else r
+
+
+def shade(c, f):
+    c = c.lstrip("#")
+    r, g, b = (int(c[i:i + 2], 16) for i in (0, 2, 4))
+    if f >= 1:
+        r, g, b = (int(x + (255 - x) * (f - 1)) for x in (r, g, b))
+    else:
+        r, g, b = (int(x * f) for x in (r, g, b))
+    return "#%02X%02X%02X" % tuple(max(0, min(255, x)) for x in (r, g, b))
+
+
+def svg(w, h, body, defs=""):
+    d = f"<defs>{defs}</defs>\n" if defs else ""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{n(w)}" height="{n(h)}" '
+            f'viewBox="0 0 {n(w)} {n(h)}">\n{d}{body}</svg>\n')
+
+
+def stroke(sw):
+    return f'stroke="{INK}" stroke-width="{n(sw)}" stroke-linejoin="round" stroke-linecap="round"'
+
+
+def poly(points, fill, sw=5, extra=""):
+    p = " ".join(f"{n(x)},{n(y)}" for x, y in points)
+    s = stroke(sw) if sw else ""
+    return f'<polygon points="{p}" fill="{fill}" {s} {extra}/>\n'
+
+
+def path(d, fill="none", sw=5, extra=""):
+    s = stroke(sw) if sw else ""
+    return f'<path d="{d}" fill="{fill}" {s} {extra}/>\n'
+
+
+def line(x1, y1, x2, y2, colour=INK, sw=3, extra=""):
+    return (f'<path d="M{n(x1)} {n(y1)} L{n(x2)} {n(y2)}" stroke="{colour}" stroke-width="{n(sw)}" '
+            f'stroke-linecap="round" fill="none" {extra}/>\n')
+
+
+def rect(x, y, w, h, fill, sw=5, rx=0, extra=""):
+    s = stroke(sw) if sw else ""
+    return (f'<rect x="{n(x)}" y="{n(y)}" width="{n(w)}" height="{n(h)}" rx="{n(rx)}" '
+            f'fill="{fill}" {s} {extra}/>\n')
+
+
+def circle(cx, cy, r, fill, sw=5, extra=""):
+    s = stroke(sw) if sw else ""
+    return f'<circle cx="{n(cx)}" cy="{n(cy)}" r="{n(r)}" fill="{fill}" {s} {extra}/>\n'
+
+
+def ellipse(cx, cy, rx, ry, fill, sw=5, extra=""):
+    s = stroke(sw) if sw else ""
+    return f'<ellipse cx="{n(cx)}" cy="{n(cy)}" rx="{n(rx)}" ry="{n(ry)}" fill="{fill}" {s} {extra}/>\n'
+
+
+def radial(gid, stops):
+    s = "".join(f'<stop offset="{o}" stop-color="{c}" stop-opacity="{a}"/>' for o, c, a in stops)
+    return f'<radialGradient id="{gid}" cx="50%" cy="50%" r="50%">{s}</radialGradient>'
+
+
+def write(rel, text):
+    full = os.path.join(ART, rel + ".svg")
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as f:
+        f.write(text)
+
+
+WOOD = "#A8743F"
+WOOD_DARK = "#7A512B"
+STEEL = "#8E98A4"
+IRON = "#4F5660"
+BRASS = "#C99A3B"
+GOLD = "#E8B93A"
+FIRE = "#E2562B"
+EMBER = "#F6A531"
+ICE = "#9FE3F2"
+ICE_DEEP = "#4FA9C9"
+VIOLET = "#8B5CD6"
+VIOLET_DEEP = "#55338F"
+
+# Per tier: wood and steel of the ballista, metal of the cannon, trims of the others.
+TRIM = {1: WOOD_DARK, 2: STEEL, 3: GOLD}
+
+
+# --- Weapons -----------------------------------------------------------------------------------
+
+def crossbow(tier):
+    """Twin crossbow seen from above, pointing right, pivot at the centre (60, 50)."""
+    w, h = 120, 100
+    cx, cy = 60, 50
+    wood = {1: WOOD, 2: "#9A6A3C", 3: "#8E5A33"}[tier]
+    limb = {1: WOOD_DARK, 2: STEEL, 3: GOLD}[tier]
+    out = ""
+    # Stock: a long plank with two grooves for the twin bolts.
+    out += rect(cx - 44, cy - 13, 92, 26, wood, 5, 5)
+    out += rect(cx - 40, cy - 10, 84, 6, shade(wood, 1.25), 0, 2, 'opacity="0.8"')
+    out += line(cx - 36, cy - 5, cx + 42, cy - 5, shade(wood, 0.55), 3)
+    out += line(cx - 36, cy + 5, cx + 42, cy + 5, shade(wood, 0.55), 3)
+    # Winch at the back.
+    out += rect(cx - 52, cy - 18, 14, 36, shade(wood, 0.8), 5, 3)
+    out += circle(cx - 45, cy, 5, limb, 3)
+    # Bow limbs: two arcs sweeping back from the front.
+    bx = cx + 22
+    out += path(f"M{bx} {cy - 4} Q{bx + 14} {cy - 30} {bx - 6} {cy - 44}", "none", 11)
+    out += path(f"M{bx} {cy - 4} Q{bx + 14} {cy - 30} {bx - 6} {cy - 44}", "none", 0,
+                f'stroke="{limb}" stroke-width="5" stroke-linecap="round"')
+    out += path(f"M{bx} {cy + 4} Q{bx + 14} {cy + 30} {bx - 6} {cy + 44}", "none", 11)
+    out += path(f"M{bx} {cy + 4} Q{bx + 14} {cy + 30} {bx - 6} {cy + 44}", "none", 0,
+                f'stroke="{limb}" stroke-width="5" stroke-linecap="round"')
+    # String, drawn back to the nut.
+    out += path(f"M{bx - 6} {cy - 44} L{cx - 18} {cy} L{bx - 6} {cy + 44}", "none", 0,
+                f'stroke="#EFE6D2" stroke-width="2.5" stroke-linejoin="round"')
+    # Metal cap and trims by tier.
+    out += rect(bx - 6, cy - 9, 12, 18, limb, 4, 2)
+    if tier >= 2:
+        out += rect(cx - 30, cy - 14, 6, 28, STEEL, 3, 1) + rect(cx + 2, cy - 14, 6, 28, STEEL, 3, 1)
+    if tier == 3:
+        out += circle(cx - 45, cy, 3, "#FFF3C4", 0)
+        out += poly([(bx + 6, cy - 7), (bx + 16, cy), (bx + 6, cy + 7)], GOLD, 3)
+    write(f"attacks/ballista_bow_{tier}", svg(w, h, out))
+
+
+def mortar(tier):
+    """Mortar barrel on its trunnion, side view, muzzle up and to the right; pivot (50, 60)."""
+    w, h = 100, 100
+    metal = {1: IRON, 2: "#5D6470", 3: "#3E434B"}[tier]
+    band_c = {1: "#6F7680", 2: BRASS, 3: GOLD}[tier]
+    out = ""
+    # Cradle.
+    out += poly([(22, 86), (78, 86), (70, 60), (30, 60)], WOOD_DARK, 5)
+    out += line(30, 74, 70, 74, shade(WOOD_DARK, 0.6), 3)
+    # Barrel tilted 40 degrees: a rounded trunk with a flared mouth.
+    out += '<g transform="rotate(-40 50 60)">\n'
+    out += rect(28, 44, 52, 32, metal, 5, 12)
+    out += rect(32, 48, 40, 7, shade(metal, 1.45), 0, 3, 'opacity="0.7"')
+    out += rect(72, 38, 16, 44, metal, 5, 6)
+    out += ellipse(88, 60, 4, 18, "#15100C", 3)
+    out += rect(44, 43, 7, 34, band_c, 4, 2)
+    if tier >= 2:
+        out += rect(60, 42, 6, 36, band_c, 4, 2)
+    if tier == 3:
+        out += circle(36, 60, 5, GOLD, 3)
+    out += '</g>\n'
+    out += circle(50, 62, 8, band_c, 4)
+    write(f"attacks/cannon_barrel_{tier}", svg(w, h, out))
+
+
+def nozzle(kind, tier):
+    """Flame or ice nozzle pointing right, pivot (40, 40)."""
+    w, h = 100, 80
+    body = {"fire": {1: "#7C3A22", 2: "#6A2F1C", 3: "#55241A"},
+            "ice": {1: "#CFE9F2", 2: "#B6DDEB", 3: "#A4D4E6"}}[kind][tier]
+    glow = EMBER if kind == "fire" else ICE
+    trim = TRIM[tier] if kind == "fire" else {1: ICE_DEEP, 2: STEEL, 3: GOLD}[tier]
+    out = ""
+    # Tank at the back.
+    out += ellipse(30, 40, 22, 24, body, 5)
+    out += ellipse(24, 32, 10, 8, shade(body, 1.3), 0, 'opacity="0.8"')
+    # Pipe to a flared mouth.
+    out += poly([(38, 30), (74, 33), (90, 24), (90, 56), (74, 47), (38, 50)], body, 5)
+    out += rect(60, 30, 7, 20, trim, 4, 2)
+    out += ellipse(90, 40, 5, 16, "#1A120D", 3)
+    out += ellipse(90, 40, 2.5, 10, glow, 0)
+    if kind == "fire":
+        # Horns on the tank: a dragon's head seen from above.
+        out += poly([(18, 20), (8, 8), (26, 16)], trim, 3.5)
+        out += poly([(18, 60), (8, 72), (26, 64)], trim, 3.5)
+        out += circle(34, 30, 3, EMBER, 2) + circle(34, 50, 3, EMBER, 2)
+    else:
+        # Crystals growing off the tank.
+        out += poly([(22, 18), (28, 2), (34, 18)], ICE, 3.5)
+        out += poly([(10, 30), (0, 22), (12, 40)], ICE, 3.5)
+        out += poly([(22, 62), (28, 78), (34, 62)], ICE, 3.5)
+    if tier == 3:
+        out += circle(30, 40, 6, GOLD, 3)
+    write(f"attacks/{kind}_nozzle_{tier}", svg(w, h, out))
+
+
+def light_orb(tier):
+    """The light tower's crystal orb in its claws, seen from the side; centre of the orb at (50, 46)."""
+    w, h = 100, 100
+    claw = {1: "#6B6277", 2: STEEL, 3: GOLD}[tier]
+    defs = radial("orb", [(0, "#FFFFFF", 1), (0.35, "#D9C6FF", 1), (1, VIOLET, 1)])
+    out = ""
+    out += poly([(30, 92), (70, 92), (62, 74), (38, 74)], claw, 5)
+    # Claws holding the orb.
+    out += path("M34 76 Q18 52 32 26", "none", 12) + path("M34 76 Q18 52 32 26", "none", 0,
+                                                          f'stroke="{claw}" stroke-width="6" stroke-linecap="round"')
+    out += path("M66 76 Q82 52 68 26", "none", 12) + path("M66 76 Q82 52 68 26", "none", 0,
+                                                          f'stroke="{claw}" stroke-width="6" stroke-linecap="round"')
+    out += circle(50, 46, 22 + tier * 2, "url(#orb)", 5)
+    out += ellipse(43, 37, 7, 5, "#FFFFFF", 0, 'opacity="0.8"')
+    if tier >= 2:
+        out += circle(50, 46, 30 + tier * 2, "none", 0, f'stroke="{VIOLET}" stroke-width="2" opacity="0.5"')
+    write(f"attacks/light_orb_{tier}", svg(w, h, out, defs))
+
+
+# --- Projectiles ------------------------------------------------------------------------------
+
+def arrow(name, fletch, shaft="#C89A5E", head=STEEL, length=60):
+    w, h = length + 10, 20
+    out = ""
+    out += line(8, 10, length - 4, 10, INK, 7) + line(8, 10, length - 4, 10, shaft, 3.5)
+    out += poly([(length - 8, 3), (length + 6, 10), (length - 8, 17)], head, 3.5)
+    out += poly([(4, 3), (18, 8), (18, 12), (4, 17), (9, 10)], fletch, 3)
+    write(f"projectiles/{name}", svg(w, h, out))
+
+
+def bolt():
+    w, h = 90, 26
+    out = rect(8, 9, 64, 8, "#6E4A2A", 4, 3)
+    out += poly([(68, 3), (88, 13), (68, 23), (72, 13)], "#D7DDE3", 4)
+    out += poly([(4, 4), (22, 10), (22, 16), (4, 22), (10, 13)], "#C23B2E", 3.5)
+    out += line(14, 11, 62, 11, "#A07448", 2, 'opacity="0.8"')
+    write("projectiles/bolt", svg(w, h, out))
+
+
+def shell():
+    w = h = 34
+    out = circle(17, 17, 13, "#3B3F46", 4.5)
+    out += ellipse(12, 12, 5, 4, "#8A929D", 0, 'opacity="0.9"')
+    out += line(22, 4, 27, 0, "#6B4A2A", 3) + circle(28, 2, 2.5, EMBER, 0)
+    write("projectiles/cannon_shell", svg(w, h, out))
+
+
+def ball(name, inner, outer, size=40):
+    defs = radial("g", [(0, "#FFFFFF", 1), (0.45, inner, 1), (1, outer, 0)])
+    out = circle(size / 2, size / 2, size / 2, "url(#g)", 0)
+    out += circle(size / 2, size / 2, size * 0.22, "#FFFFFF", 2.5, f'stroke="{outer}"')
+    write(f"projectiles/{name}", svg(size, size, out, defs))
+
+
+# --- Particle and effect sprites ---------------------------------------------------------------
+
+def soft(name, colour="#FFFFFF", size=32):
+    defs = radial("s", [(0, colour, 1), (0.55, colour, 0.65), (1, colour, 0)])
+    write(f"effects/{name}", svg(size, size, circle(size / 2, size / 2, size / 2, "url(#s)", 0), defs))
+
+
+def puff(name, fill, size=40):
+    out = ""
+    for dx, dy, r in ((-7, 3, 11), (6, 4, 12), (0, -6, 12), (8, -4, 8), (-8, -5, 8)):
+        out += circle(size / 2 + dx, size / 2 + dy, r, fill, 3.5)
+    for dx, dy, r in ((-7, 3, 11), (6, 4, 12), (0, -6, 12), (8, -4, 8), (-8, -5, 8)):
+        out += circle(size / 2 + dx, size / 2 + dy, r - 2.5, fill, 0)
+    out += circle(size / 2 - 5, size / 2 - 8, 5, "#FFFFFF", 0, 'opacity="0.55"')
+    write(f"effects/{name}", svg(size, size, out))
+
+
+def flame_tongue():
+    w, h = 40, 40
+    out = path("M20 4 C30 14 34 22 30 30 C27 36 13 36 10 30 C6 22 12 16 20 4 Z", "#FFF3D6", 3)
+    out += path("M20 16 C25 21 26 26 24 29 C22 32 18 32 16 29 C14 26 16 21 20 16 Z", "#FFFFFF", 0)
+    write("effects/flame", svg(w, h, out))
+
+
+def shard():
+    w, h = 30, 30
+    out = poly([(15, 2), (22, 13), (15, 28), (8, 13)], "#F2FCFF", 3)
+    out += poly([(15, 5), (18, 13), (15, 20)], "#FFFFFF", 0)
+    write("effects/ice_shard", svg(w, h, out))
+
+
+def star():
+    w = h = 48
+    pts = []
+    for i in range(16):
+        r = 24 if i % 2 == 0 else 10
+        a = math.pi * 2 * i / 16
+        pts.append((24 + r * math.cos(a), 24 + r * math.sin(a)))
+    out = poly(pts, "#FFF6D8", 3)
+    out += circle(24, 24, 8, "#FFFFFF", 0)
+    write("effects/flash", svg(w, h, out))
+
+
+def ring():
+    w = h = 64
+    out = circle(32, 32, 28, "none", 0, 'stroke="#FFFFFF" stroke-width="6" opacity="0.9"')
+    out += circle(32, 32, 28, "none", 0, f'stroke="{INK}" stroke-width="1.5" opacity="0.4"')
+    write("effects/shock_ring", svg(w, h, out))
+
+
+def splinter():
+    w, h = 24, 12
+    out = poly([(2, 6), (10, 2), (22, 5), (12, 10)], "#E8D2A8", 2.5)
+    write("effects/splinter", svg(w, h, out))
+
+
+def zap():
+    w, h = 40, 40
+    out = path("M22 2 L12 20 L20 20 L14 38 L30 16 L21 16 L28 2 Z", "#F4EEFF", 3)
+    write("effects/zap", svg(w, h, out))
+
+
+def scorch():
+    w, h = 120, 60
+    out = ellipse(60, 30, 56, 26, "#2A1C14", 0, 'opacity="0.45"')
+    out += ellipse(60, 30, 36, 16, "#1A120D", 0, 'opacity="0.5"')
+    write("effects/scorch", svg(w, h, out))
+
+
+def main():
+    for tier in (1, 2, 3):
+        crossbow(tier)
+        mortar(tier)
+        nozzle("fire", tier)
+        nozzle("ice", tier)
+        light_orb(tier)
+    arrow("arrow", "#E9E2CF")
+    arrow("arrow_air", "#5FB7E8", head="#BFE7FA")
+    bolt()
+    shell()
+    ball("super_ball", "#C9A8FF", VIOLET, 44)
+    ball("super_ball_jump", "#E7DAFF", "#9C7BE6", 32)
+    soft("glow")
+    puff("smoke", "#E6E2DC")
+    flame_tongue()
+    shard()
+    star()
+    ring()
+    splinter()
+    zap()
+    scorch()
+
+
+if __name__ == "__main__":
+    main()

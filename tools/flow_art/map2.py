@@ -1,0 +1,261 @@
+"""Map2 "Forest": draws the forest floor and the two roads from the map's own data, scatters
+the trees around them and puts each building place's rally point on its nearest road.
+
+Reads the pathway templates (content/templates/maps/Map2/*Path*.json, written by
+tools/units_content/map2_paths.py) and the places of content/scenes/Map2.json. Writes:
+  content/art/maps/forest/ground.svg   forest floor, moss, fallen leaves, the bog pool
+  content/art/maps/forest/road.svg     the earth road under every ground pathway
+  content/templates/maps/Map2/Decor.json  firs, oaks, ferns, stumps, mushrooms, rocks
+and, in content/scenes/Map2.json, the "DefendPoint" child of every Place (where a barracks
+sends its defenders): the nearest point of the nearest road. It also checks that every place
+stands beside a road (1.1 to 2.8 units from it), clear of the others and of the HUD.
+Run `python3 tools/flow_art/map2.py` after moving a waypoint or a building place; the tree
+art is tools/flow_art/forest_sprites.py.
+"""
+import glob, json, math, os, random, re
+
+from map1 import blob, clear_of, flip
+from svg import CONTENT, OUTLINE, doc, dist_to_polyline, n, write
+
+W, H = 20.0, 11.25
+VIEW = (-W / 2, -H / 2, W, H)
+SEED = 2311
+BOG = (-9.2, -0.5)
+
+
+def load_paths():
+    ground, flying = [], []
+    for path in sorted(glob.glob(os.path.join(CONTENT, "templates/maps/Map2/*Path*.json"))):
+        with open(path) as f:
+            root = json.load(f)
+        points = [tuple(c["position"][:2]) for c in root.get("children", []) if re.fullmatch(r"W\d+", c.get("name", ""))]
+        fly = any(comp.get("isFlyWay") for c in root.get("children", [])
+                  for comp in c.get("components", []) if comp.get("type") == "SpawnPoint")
+        (flying if fly else ground).append(points)
+    return ground, flying
+
+
+def scene_path():
+    return os.path.join(CONTENT, "scenes/Map2.json")
+
+
+def load_places():
+    with open(scene_path()) as f:
+        scene = json.load(f)
+    places, keep = [], []
+    for o in scene["objects"]:
+        name = o.get("name", "")
+        pos = tuple(o.get("position", [0, 0])[:2])
+        if name.startswith("Place"):
+            places.append((name, pos))
+        elif name in ("CapturePoint", "GemCollectPos"):
+            keep.append(pos)
+    return places, keep
+
+
+def nearest_on(p, line):
+    best, best_d = None, 1e9
+    for a, b in zip(line, line[1:]):
+        dx, dy = b[0] - a[0], b[1] - a[1]
+        l2 = dx * dx + dy * dy
+        t = 0 if l2 == 0 else max(0, min(1, ((p[0] - a[0]) * dx + (p[1] - a[1]) * dy) / l2))
+        q = (a[0] + t * dx, a[1] + t * dy)
+        d = math.hypot(p[0] - q[0], p[1] - q[1])
+        if d < best_d:
+            best, best_d = q, d
+    return best, best_d
+
+
+def check_places(places, roads):
+    problems = []
+    for name, p in places:
+        d = min(dist_to_polyline(p, r) for r in roads)
+        if not 1.1 <= d <= 2.8:
+            problems.append(f"{name} is {d:.2f} from the road (1.1 to 2.8)")
+        if abs(p[0]) >= 9.4 or abs(p[1]) >= 4.4:
+            problems.append(f"{name} is too close to the screen edge or the HUD")
+        for other, q in places:
+            if other != name and math.hypot(p[0] - q[0], p[1] - q[1]) < 1.6:
+                problems.append(f"{name} and {other} are closer than 1.6")
+    if problems:
+        raise SystemExit("\n".join(problems))
+
+
+def rally_points(places, roads):
+    """The DefendPoint offsets: from each place to the nearest point of its nearest road."""
+    out = {}
+    for name, p in places:
+        q = min((nearest_on(p, r) for r in roads), key=lambda c: c[1])[0]
+        out[name] = [n(q[0] - p[0]), n(q[1] - p[1])]
+    return out
+
+
+def update_scene(offsets):
+    """Rewrites only the DefendPoint positions, keeping the scene's hand layout."""
+    with open(scene_path()) as f:
+        lines = f.read().split("\n")
+    current = None
+    for i, line in enumerate(lines):
+        m = re.search(r'"name": "(Place\d+)"', line)
+        if m:
+            current = m.group(1)
+        if current and "templates/towers/DefendPoint" in line:
+            lines[i] = re.sub(r'"position": \[[^\]]*\]', f'"position": {json.dumps(offsets[current])}', line)
+            current = None
+    write("scenes/Map2.json", "\n".join(lines))
+
+
+def ground_svg(roads, places, keep, rng):
+    body = ['<defs><linearGradient id="floor" x1="0" y1="1" x2="0.4" y2="0">'
+            '<stop offset="0" stop-color="#4A8A34"/><stop offset="1" stop-color="#3A7229"/>'
+            '</linearGradient></defs>',
+            f'<rect x="{-W / 2}" y="{-H / 2}" width="{W}" height="{H}" fill="url(#floor)"/>']
+    # Moss and shade patches under the canopy.
+    for _ in range(34):
+        x, y = rng.uniform(-10, 10), rng.uniform(-5.6, 5.6)
+        light = rng.random() < 0.45
+        body.append(f'<path d="{blob(x, y, rng.uniform(0.8, 2.2), rng)}" '
+                    f'fill="{"#62A545" if light else "#2C5E22"}" opacity="{0.35 if light else 0.4}"/>')
+    # The bog: a murky pool with reeds, where the witches come from.
+    bx, by = BOG
+    body.append(f'<path d="{blob(bx, by, 1.25, random.Random(7), 12, 0.14)}" fill="#3E5A36" '
+                f'stroke="{OUTLINE}" stroke-width="0.09"/>')
+    body.append(f'<path d="{blob(bx + 0.1, by - 0.05, 0.92, random.Random(8), 10, 0.12)}" fill="#56704A"/>')
+    for dx, dy, r in ((-0.4, 0.2, 0.12), (0.3, -0.25, 0.09), (0.1, 0.35, 0.07)):
+        body.append(f'<ellipse cx="{n(bx + dx)}" cy="{n(by + dy)}" rx="{r}" ry="{n(r * 0.6)}" fill="#8FA77A" opacity="0.8"/>')
+    for dx, dy in ((1.05, 0.45), (1.15, 0.15), (-1.1, -0.45), (-0.9, 0.6)):
+        body.append(f'<path d="M{n(bx + dx)},{n(by + dy)} l-0.06,0.42 M{n(bx + dx + 0.09)},{n(by + dy)} '
+                    f'l0.03,0.5 M{n(bx + dx + 0.17)},{n(by + dy)} l0.1,0.36" stroke="#2C5A1E" '
+                    f'stroke-width="0.055" stroke-linecap="round"/>')
+        body.append(f'<ellipse cx="{n(bx + dx + 0.09)}" cy="{n(by + dy + 0.5)}" rx="0.04" ry="0.11" fill="#7A5230"/>')
+    keep = keep + [BOG]
+    # Fallen leaves, moss tufts, roots and pebbles, never on a road or a place.
+    for _ in range(300):
+        p = (rng.uniform(-10, 10), rng.uniform(-5.6, 5.6))
+        if not clear_of(p, roads, places, keep, 0.75, 0.8):
+            continue
+        x, y = p
+        kind = rng.random()
+        if kind < 0.45:
+            leaf = rng.choice(["#C77A2E", "#D9A33A", "#9E5A24", "#B8862E"])
+            a = rng.uniform(0, 180)
+            body.append(f'<ellipse cx="{n(x)}" cy="{n(y)}" rx="0.09" ry="0.045" fill="{leaf}" '
+                        f'transform="rotate({n(a)} {n(x)} {n(y)})" opacity="0.9"/>')
+        elif kind < 0.75:
+            body.append(f'<path d="M{n(x - 0.08)},{n(y)} l-0.04,0.16 M{n(x)},{n(y)} l0,0.2 '
+                        f'M{n(x + 0.08)},{n(y)} l0.05,0.15" stroke="#2C5E1E" stroke-width="0.035" '
+                        f'stroke-linecap="round" fill="none"/>')
+        elif kind < 0.88:
+            body.append(f'<path d="M{n(x - 0.2)},{n(y)} q0.1,0.08 0.2,0 t0.22,0.02" stroke="#5A3A22" '
+                        f'stroke-width="0.05" fill="none" stroke-linecap="round"/>')
+        else:
+            body.append(f'<ellipse cx="{n(x)}" cy="{n(y)}" rx="0.11" ry="0.07" fill="#8A948C" '
+                        f'stroke="{OUTLINE}" stroke-width="0.02"/>')
+    return doc(W * 100, H * 100, VIEW, flip("\n".join(body) + "\n"))
+
+
+def road_svg(roads, rng):
+    body = []
+    common = 'fill="none" stroke-linejoin="round" stroke-linecap="round"'
+    # Outlines of every road first, then the fills: where the roads meet they read as one.
+    ds = ["M" + " L".join(f"{n(x)},{n(y)}" for x, y in road) for road in roads]
+    for d in ds:
+        body.append(f'<path d="{d}" stroke="{OUTLINE}" stroke-width="1.32" {common} opacity="0.85"/>')
+    for d in ds:
+        body.append(f'<path d="{d}" stroke="#8F6A3E" stroke-width="1.18" {common}/>')
+    for d in ds:
+        body.append(f'<path d="{d}" stroke="#A98250" stroke-width="0.9" {common}/>')
+        body.append(f'<path d="{d}" stroke="#BD9866" stroke-width="0.34" {common} opacity="0.5"/>')
+    for road in roads:
+        for i in range(len(road) - 1):
+            (ax, ay), (bx, by) = road[i], road[i + 1]
+            length = math.hypot(bx - ax, by - ay)
+            nx, ny = -(by - ay) / length, (bx - ax) / length
+            for _ in range(int(length * 2.4)):
+                t = rng.random()
+                off = rng.uniform(-0.36, 0.36)
+                x, y = ax + (bx - ax) * t + nx * off, ay + (by - ay) * t + ny * off
+                if rng.random() < 0.7:
+                    body.append(f'<ellipse cx="{n(x)}" cy="{n(y)}" rx="0.06" ry="0.04" fill="#775530"/>')
+                else:
+                    body.append(f'<ellipse cx="{n(x)}" cy="{n(y)}" rx="0.08" ry="0.04" fill="#C77A2E" '
+                                f'transform="rotate({n(rng.uniform(0, 180))} {n(x)} {n(y)})"/>')
+    return doc(W * 100, H * 100, VIEW, flip("\n".join(body) + "\n"))
+
+
+# Drawn size of each decoration in world units (its art at 100 px a unit), for the check
+# that no crown hangs over a road or a building place.
+SIZES = {"fir": (1.1, 1.9), "oak": (1.5, 1.6), "fern": (0.9, 0.6), "stump": (0.8, 0.6),
+         "mushrooms": (0.7, 0.56), "rock_mossy": (0.8, 0.6)}
+
+
+def covers(p, kind, scale, roads, places):
+    w, h = SIZES[kind]
+    w, h = w * scale * 0.8, h * scale
+    for fy in (0.25, 0.5, 0.7, 0.88):
+        for fx in (-0.5, 0, 0.5):
+            q = (p[0] + fx * w, p[1] + (fy - 0.12) * h)
+            if any(dist_to_polyline(q, r) < 0.66 for r in roads):
+                return True
+            if any(math.hypot(q[0] - c[0], q[1] - c[1]) < 0.75 for c in places):
+                return True
+    return False
+
+
+def decorations(roads, flying, places, keep, rng):
+    """A dense wood round the edges and between the roads, away from paths and places."""
+    chosen = []
+    kinds = [("fir", 0.38), ("oak", 0.27), ("fern", 0.12), ("stump", 0.08), ("mushrooms", 0.08), ("rock_mossy", 0.07)]
+    attempts = 0
+    keep = keep + [BOG]
+    while len(chosen) < 72 and attempts < 12000:
+        attempts += 1
+        if rng.random() < 0.5:
+            x = rng.uniform(-10.2, 10.2)
+            y = rng.uniform(4.2, 5.9) if rng.random() < 0.35 else rng.uniform(-5.9, -4.4)
+        else:
+            x, y = rng.uniform(-9.8, 9.8), rng.uniform(-4.6, 4.4)
+        p = (x, y)
+        if not clear_of(p, roads, places, keep, 1.2, 1.15):
+            continue
+        if any(dist_to_polyline(p, f) < 0.6 for f in flying):
+            continue
+        if any(math.hypot(x - q[0], y - q[1]) < 0.85 for q, _, _ in chosen):
+            continue
+        r = rng.random()
+        for kind, w in kinds:
+            r -= w
+            if r <= 0:
+                break
+        scale = n(rng.uniform(0.85, 1.15))
+        if covers(p, kind, scale, roads, places):
+            continue
+        chosen.append((p, kind, scale))
+    children = []
+    for i, ((x, y), kind, scale) in enumerate(sorted(chosen, key=lambda c: -c[0][1])):
+        children.append({
+            "name": f"{kind}_{i}", "position": [n(x), n(y)], "scale": scale,
+            "components": [{"type": "SpriteRenderer", "sprite": f"img:art/maps/forest/{kind}",
+                            "pivot": [0.5, 0.12], "sortingLayer": "Default",
+                            "sortingOrder": -int(y * 100)}]})
+    return {"name": "Decor", "children": children}
+
+
+def main():
+    ground, flying = load_paths()
+    if len(ground) < 2:
+        raise SystemExit("Map2 needs its two ground pathways under content/templates/maps/Map2/")
+    places, keep = load_places()
+    check_places(places, ground)
+    update_scene(rally_points(places, ground))
+    spots = [p for _, p in places]
+    rng = random.Random(SEED)
+    write("art/maps/forest/ground.svg", ground_svg(ground, spots, keep, rng))
+    write("art/maps/forest/road.svg", road_svg(ground, random.Random(SEED + 1)))
+    decor = decorations(ground, flying, spots, keep, random.Random(SEED + 2))
+    lines = ",\n".join("    " + json.dumps(c) for c in decor["children"])
+    write("templates/maps/Map2/Decor.json", '{"name": "Decor", "children": [\n' + lines + "\n]}\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,295 @@
+"""Writes the tower templates: content/templates/towers/<type>_<tier>.json for the seven tower
+types and three tiers, the empty building place with its build ring, the building place,
+the rally point, the rally flag, the not-enough-gold pop and the skill effects. Run from
+anywhere:
+
+    python3 tools/tower_art/templates.py
+
+The numbers a designer tunes are in TOWERS below (prices, ranges, skill cooldowns); edit them
+here and run again, rather than editing the JSON. The shooting part of each shooting tower
+("RangedAttack", content/templates/towers/attacks/<type>_<tier>.json) belongs to the attack
+content and is only referenced here; a missing one is written as a stub with the range
+collider, for the attack content to fill in.
+
+Ring layout: the ring is a world-space canvas child of the tower, 0.01 world units per
+reference pixel. Icons are 110 reference pixels (1.1 units, above the 96-pixel touch
+target). The empty place's seven build icons sit on a circle of 150 px around the place; a
+built tower's icons on one of 150 px around the middle of its body: next tier or skill at the
+top, sell at the bottom, the ballista's mode switch on the left, the barracks' rally move on
+the right.
+"""
+import json, math, os, re
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+TEMPLATES = os.path.join(ROOT, "content", "templates", "towers")
+
+KINDS = ["ballista", "barracks", "cannon", "fire", "goldmine", "light", "ice"]
+NAMES = {"ballista": "Ballista", "barracks": "Barracks", "cannon": "Cannon", "fire": "Fire",
+         "goldmine": "GoldMine", "light": "Light", "ice": "Ice"}
+IDS = {"ballista": 1, "barracks": 2, "cannon": 3, "fire": 4, "goldmine": 5, "light": 6, "ice": 7}
+SHOOTS = {"ballista", "cannon", "fire", "light", "ice"}
+
+# Per type: base price of tiers 1..3 (gold), range indicator scale of tiers 1..3 (reach in
+# world units = 2 × scale; only 0.6, 0.7 … 3.0 have a range animation), skill cooldown.
+TOWERS = {
+    "ballista": {"price": [70, 110, 160], "range": [1.2, 1.3, 1.4], "skill": 20},
+    "barracks": {"price": [70, 110, 160], "range": [1.0, 1.1, 1.2], "skill": 30},
+    "cannon":   {"price": [90, 130, 180], "range": [1.1, 1.2, 1.3], "skill": 25},
+    "fire":     {"price": [80, 120, 170], "range": [1.0, 1.1, 1.2], "skill": 20},
+    "goldmine": {"price": [100, 140, 190], "range": None, "skill": None},
+    "light":    {"price": [100, 150, 210], "range": [1.2, 1.3, 1.4], "skill": 30},
+    "ice":      {"price": [80, 120, 170], "range": [1.1, 1.2, 1.3], "skill": 25},
+}
+# Where the weapon of the attack content sits on each tier's body (matches towers.py).
+WEAPON_TOP = {1: 0.62, 2: 0.74, 3: 0.86}
+# The skill effect of each top tier (the effect classes arrive with the tower skills).
+SKILLS = {"ballista": "Volley", "barracks": "SquadHeal", "cannon": "HeavyShell", "fire": "FireVolley",
+          "light": "Recall", "ice": "DeepFreeze"}
+
+YELLOW = [1, 0.92156863, 0.015686275, 1]
+# Radius of a built tower's ring in reference pixels, around the middle of its body (0.55 units
+# up): the icons clear a top-tier tower with its weapon and the building place below it.
+RING = 150
+INK = "#2A1A10"
+ICON = 110
+
+
+def rect(size=(ICON, ICON), pos=None):
+    r = {"type": "RectTransform", "sizeDelta": list(size)}
+    if pos is not None:
+        r["anchoredPosition"] = [round(pos[0], 1), round(pos[1], 1)]
+    return r
+
+
+def image(sprite, hit=False, color=None):
+    i = {"type": "Image", "sprite": f"img:art/towers/ring/{sprite}" if sprite else None, "raycastTarget": hit}
+    if sprite is None:
+        del i["sprite"]
+        i["color"] = "#FFFFFF00"
+    if color:
+        i["color"] = color
+    return i
+
+
+def price_tag(text_colour=None):
+    label = {"type": "Label", "text": "", "fontSize": 30, "bold": True, "alignment": "MiddleCenter",
+             "outline": INK, "raycastTarget": False}
+    if text_colour:
+        label["color"] = text_colour
+    return {"name": "Tag", "components": [rect((92, 40), (0, -52)), image("price_tag")],
+            "children": [{"name": "Price", "components": [rect((92, 40)), label]}]}
+
+
+def icon(name, pos, action, children):
+    return {"name": name, "tag": "ActionIcon", "layer": "UI",
+            "components": [rect(pos=pos), image(None, hit=True), action], "children": children}
+
+
+def polar(radius, degrees):
+    a = math.radians(degrees)
+    return radius * math.cos(a), radius * math.sin(a)
+
+
+def build_icon(name, pos, prefab, picture):
+    return icon(name, pos, {"type": "TowerActionBuild", "towerPrefab": f"res:templates/towers/{prefab}",
+                            "enabledIcon": f"@Ring/{name}/On", "disabledIcon": f"@Ring/{name}/Off"},
+                [{"name": "On", "components": [rect(), image(picture)]},
+                 {"name": "Off", "active": False, "components": [rect(), image("locked")]},
+                 price_tag()])
+
+
+def sell_icon(pos):
+    return icon("Sell", pos, {"type": "TowerActionSell", "emptyPlacePrefab": "res:templates/towers/BuildingPlaceEmpty",
+                              "enabledIcon": "@Ring/Sell/On", "priceSell": "@Ring/Sell/Tag/Price:Label"},
+                [{"name": "On", "components": [rect(), image("sell")]}, price_tag(YELLOW)])
+
+
+def skill_icon(kind, pos):
+    seconds = {"type": "Label", "text": "", "fontSize": 46, "bold": True, "alignment": "MiddleCenter",
+               "color": "#FFFFFF", "outline": INK, "raycastTarget": False}
+    return icon("Skill", pos, {"type": "TowerActionSkill", "cooldown": TOWERS[kind]["skill"],
+                               "effectPrefab": f"res:templates/towers/skills/{SKILLS[kind]}",
+                               "enabledIcon": "@Ring/Skill/On", "cooldownIcon": "@Ring/Skill/Wait",
+                               "cooldownText": "@Ring/Skill/Seconds:Label"},
+                [{"name": "On", "components": [rect(), image(f"skill_{kind}")]},
+                 {"name": "Wait", "active": False, "components": [rect(), image(f"skill_{kind}", color="#70707CFF")],
+                  "children": [{"name": "Shade", "components": [rect(), image("cooldown")]}]},
+                 {"name": "Seconds", "active": False, "components": [rect((ICON, 60)), seconds]}])
+
+
+def mode_icon(pos):
+    return {"name": "Mode", "tag": "ActionIcon", "layer": "UI",
+            "components": [rect(pos=pos), image(None, hit=True),
+                           {"type": "BalistaAction", "attackRanged": "@RangedAttack:AttackRanged",
+                            "airObj": "@Ring/Mode/Air", "allObj": "@Ring/Mode/All",
+                            "arrow1": "@RangedAttack/Weapon/FirePoint/bullet:SpriteRenderer",
+                            "arrow2": "@RangedAttack/Weapon/Pull/bullet:SpriteRenderer",
+                            "airBullet": "img:art/towers/bolt_air",
+                            "norBullet": "img:art/towers/bolt"}],
+            "children": [{"name": "Air", "components": [rect(), image("mode_air")]},
+                         {"name": "All", "active": False, "components": [rect(), image("mode_all")]}]}
+
+
+def move_icon(pos):
+    return icon("Move", pos, {"type": "TowerActionMove", "enabledIcon": "@Ring/Move/On"},
+                [{"name": "On", "components": [rect(), image("move")]}])
+
+
+def ring(icons, radius, centre):
+    """The ring: hidden until the tower is tapped; pops open on real time (the game slows)."""
+    back = 2 * radius + 60
+    return {"name": "Ring", "active": False, "layer": "UI", "position": [0, centre], "scale": 0.01,
+            "components": [{"type": "Canvas", "sortingOrder": -1}, {"type": "RectTransform", "sizeDelta": [0, 0]},
+                           {"type": "Animator", "unscaledTime": True, "clips": [
+                               {"name": "Open", "length": 0.16, "tracks": [
+                                   {"path": "", "property": "scale", "keys": [
+                                       {"time": 0, "value": 0.006}, {"time": 0.11, "value": 0.0106},
+                                       {"time": 0.16, "value": 0.01}]}]}]}],
+            "children": [{"name": "Back", "components": [rect((back, back)), image("ring")]}] + icons}
+
+
+def range_indicator(scale, collider=False):
+    clip = "RangeAnimX%02d" % round(scale * 10)
+    comps = [{"type": "Animator", "unscaledTime": True, "clips": [
+        {"name": clip, "length": 0.3, "tracks": [
+            {"path": "Circle", "property": "scale", "keys": [
+                {"time": 0, "value": 0.2}, {"time": 0.18, "value": 1.05}, {"time": 0.3, "value": 1}]},
+            {"path": "Circle", "property": "alpha", "keys": [
+                {"time": 0, "value": 0}, {"time": 0.12, "value": 1}]}]}]}]
+    if collider:
+        # The reach a skill of this tower gets; never a trigger.
+        comps.append({"type": "CircleCollider2D", "enabled": False, "radius": 2, "isTrigger": True})
+    return {"name": "Range", "active": False, "scale": [scale, scale], "components": comps,
+            "children": [{"name": "Circle", "components": [
+                {"type": "SpriteRenderer", "sprite": "img:art/towers/range", "sortingLayer": "Road",
+                 "sortingOrder": 50}]}]}
+
+
+def click_area():
+    return {"name": "Click", "tag": "UnitInfo", "layer": "Tower",
+            "components": [{"type": "BoxCollider2D", "size": [1.3, 1.3], "offset": [0, 0.5], "isTrigger": True}]}
+
+
+def tower(kind, tier):
+    spec = TOWERS[kind]
+    name = f"{NAMES[kind]}{tier}"
+    tower_fields = {"type": "Tower", "ID": IDS[kind], "actions": "@Ring"}
+    if spec["range"]:
+        tower_fields["range"] = "@Range"
+    tower_fields["effectNotEnoughGoild"] = "res:templates/towers/NotEnoughGold"
+    comps = [tower_fields, {"type": "Price", "price": spec["price"][tier - 1]}]
+    icons = []
+    top = (0, RING)
+    if tier < 3:
+        icons.append(build_icon("Upgrade", top, f"{kind}_{tier + 1}", f"upgrade_{kind}_{tier + 1}"))
+    elif spec["skill"]:
+        icons.append(skill_icon(kind, top))
+    icons.append(sell_icon((0, -RING)))
+    if kind == "ballista":
+        icons.append(mode_icon((-RING, 0)))
+    children = [{"name": "Body", "components": [
+        {"type": "SpriteRenderer", "sprite": f"img:art/towers/{kind}_{tier}", "pivot": [0.5, 0.1]},
+        {"type": "SpriteSorting", "isStatic": True}]}, click_area()]
+    if kind == "barracks":
+        icons.append(move_icon((RING, 0)))
+        comps.append({"type": "DefendersSpawner", "cooldown": 10, "maxNum": 2 if tier < 3 else 3,
+                      "spawnPoint": "@SpawnPoint:Transform"})
+        children.append({"name": "SpawnPoint", "position": [0, -0.15]})
+    if spec["range"]:
+        children.append(range_indicator(spec["range"][tier - 1], collider=kind == "barracks"))
+    if kind in SHOOTS:
+        # The attack sits at the ground point (its range is the range circle); its weapon
+        # stands on the body's top by itself.
+        children.append({"template": f"templates/towers/attacks/{kind}_{tier}"})
+    children.append(ring(icons, RING, 0.55))
+    return {"name": name, "tag": "Tower", "layer": "Tower", "components": comps, "children": children}
+
+
+def empty_place():
+    icons = []
+    for i, kind in enumerate(KINDS):
+        pos = polar(150, 90 - i * 360 / len(KINDS))
+        icons.append(build_icon(f"Build{NAMES[kind]}", pos, f"{kind}_1", f"build_{kind}"))
+    return {"name": "BuildingPlaceEmpty", "tag": "Tower", "layer": "Tower",
+            "components": [{"type": "Tower", "ID": 0, "actions": "@Ring",
+                            "effectNotEnoughGoild": "res:templates/towers/NotEnoughGold"}],
+            "children": [click_area(), ring(icons, 150, 0.1)]}
+
+
+def attack_stub(kind, tier):
+    """Only the reach, until the attack content fills in its shooting."""
+    radius = round(2 * TOWERS[kind]["range"][tier - 1], 2)
+    stub = {"name": "RangedAttack", "layer": "Sensor", "components": [
+        {"type": "CircleCollider2D", "radius": radius, "isTrigger": True}]}
+    if kind == "ballista":
+        # What the mode switch refers to.
+        stub["components"] += [{"type": "AiTriggerCollider", "tags": ["Enemy", "FlyingEnemy"]},
+                               {"type": "AttackRanged", "towerName": "Ballista"}]
+        stub["children"] = [{"name": "Weapon", "children": [
+            {"name": point, "children": [{"name": "bullet", "components": [
+                {"type": "SpriteRenderer", "sprite": "img:art/towers/bolt"}]}]}
+            for point in ("FirePoint", "Pull")]}]
+    return stub
+
+
+def others():
+    out = {}
+    out["BuildingPlace"] = {"name": "BuildingPlace", "layer": "Tower", "components": [
+        {"type": "BuildingPlace"}, {"type": "TowerSaveByWave"},
+        {"type": "SpriteRenderer", "sprite": "img:art/maps/building_place", "sortingLayer": "Road", "sortingOrder": 10}]}
+    out["DefendPoint"] = {"name": "DefendPoint", "components": [
+        {"type": "DefendPoint", "defendPointPrefab": "res:templates/towers/Formation",
+         "defendFlagPrefab": "res:templates/towers/RallyFlag", "clockwiseDirection": False}]}
+    # Three defend places in a shallow V around the rally point (local, before it turns).
+    out["Formation"] = {"name": "Formation", "children": [
+        {"name": "Spot0", "position": [0, 0.35]}, {"name": "Spot1", "position": [-0.35, -0.2]},
+        {"name": "Spot2", "position": [0.35, -0.2]}]}
+    out["RallyFlag"] = {"name": "RallyFlag", "components": [
+        {"type": "SpriteRenderer", "sprite": "img:art/towers/rally_flag", "pivot": [0.3, 0.1],
+         "sortingLayer": "Effect"},
+        {"type": "Animator", "unscaledTime": True, "defaultState": "Wave", "clips": [
+            {"name": "Wave", "length": 0.8, "loop": True, "tracks": [
+                {"path": "", "property": "scaleX", "keys": [
+                    {"time": 0, "value": 1}, {"time": 0.4, "value": 0.9}, {"time": 0.8, "value": 1}]}]}]}]}
+    out["NotEnoughGold"] = {"name": "NotEnoughGold", "components": [
+        {"type": "SpriteRenderer", "sprite": "img:art/towers/no_gold", "sortingLayer": "WorldText"},
+        {"type": "Animator", "unscaledTime": True, "defaultState": "Pop", "clips": [
+            {"name": "Pop", "length": 0.8, "tracks": [
+                {"path": "", "property": "scale", "keys": [
+                    {"time": 0, "value": 0.4}, {"time": 0.12, "value": 1.15}, {"time": 0.22, "value": 1}]},
+                {"path": "", "property": "positionY", "keys": [
+                    {"time": 0, "value": 0.8}, {"time": 0.8, "value": 1.3}]},
+                {"path": "", "property": "alpha", "keys": [
+                    {"time": 0, "value": 1}, {"time": 0.5, "value": 1}, {"time": 0.8, "value": 0}]}]}]},
+        {"type": "DelayToDestroyOnStart", "time": 0.8}]}
+    for kind, skill in SKILLS.items():
+        out[f"skills/{skill}"] = {"name": skill, "components": [{"type": "TowerSkillEffect"}]}
+    return out
+
+
+def write(rel, data, overwrite=True):
+    path = os.path.join(TEMPLATES, rel + ".json")
+    if not overwrite and os.path.exists(path):
+        return
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    text = json.dumps(data, indent=1)
+    # Short lists of numbers (positions, sizes, colours) on one line.
+    text = re.sub(r"\[\s*(-?[\d.]+(?:,\s*-?[\d.]+)*)\s*\]",
+                  lambda m: "[" + ", ".join(v.strip() for v in m.group(1).split(",")) + "]", text)
+    with open(path, "w") as f:
+        f.write(text + "\n")
+
+
+def main():
+    for kind in KINDS:
+        for tier in (1, 2, 3):
+            write(f"{kind}_{tier}", tower(kind, tier))
+            if kind in SHOOTS:
+                write(f"attacks/{kind}_{tier}", attack_stub(kind, tier), overwrite=False)
+    write("BuildingPlaceEmpty", empty_place())
+    for rel, data in others().items():
+        write(rel, data)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,95 @@
+"""Writes the effect templates of the enemy traits, content/templates/effects/<name>.json:
+
+  smoke_cloud    the cloud a smoke imp hides itself and its friends in (a Clouded copy on each
+                 unit: it switches the unit's body off for the cloud's time, then goes)
+  smoke_exhaust  the dark puff the imp breathes out when it is hit
+  summon_flash   the violet burst where a swamp witch calls up a goblin
+  heal_glow      the green crosses rising from a unit a shaman heals
+
+Run `python3 tools/units_content/trait_effects.py`; the files are rewritten whole. The trait
+numbers themselves (cloud length, heal amount, …) live in enemies.py's roster.
+"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
+
+
+def particles(**fields):
+    base = {"type": "ParticleSystem", "sortingLayer": "Effect", "sortingOrder": 0}
+    base.update(fields)
+    return base
+
+
+EFFECTS = {
+    # Puffs swirl round the unit for the whole cloud, dense enough to hide it; the cloud's
+    # own object has no collider, so the unit's body is the one switched off.
+    "smoke_cloud": {"name": "SmokeCloud", "position": [0, 0.3], "components": [
+        {"type": "Clouded", "duration": 3},
+        particles(sortingOrder=10, loop=True, playOnAwake=True, duration=1, rateOverTime=22,
+                  bursts=[{"time": 0, "count": 10}], maxParticles=40, direction=90, spreadAngle=360,
+                  radius=0.3, startLifetime=[0.7, 1.1], startSpeed=[0.05, 0.25], startSize=[0.32, 0.5],
+                  startSpin=[-60, 60], startColor="#CFC4E2D9", endColor="#9A8CB400", endSizeFactor=1.4,
+                  drag=1.5, localSpace=True, sprite="img:art/fx/puff")]},
+    "smoke_exhaust": {"name": "SmokeExhaust", "position": [0, 0.35], "components": [
+        particles(sortingOrder=12, loop=False, playOnAwake=True, duration=0.3, rateOverTime=0,
+                  bursts=[{"time": 0, "count": 16}, {"time": 0.15, "count": 8}], maxParticles=30,
+                  direction=90, spreadAngle=200, radius=0.15, startLifetime=[0.5, 0.9],
+                  startSpeed=[0.6, 1.4], startSize=[0.18, 0.32], startSpin=[-120, 120],
+                  startColor="#4A3F5CF2", endColor="#8E7FA800", endSizeFactor=2.2, drag=3,
+                  gravity=[0, 0.4], sprite="img:art/fx/puff")]},
+    "summon_flash": {"name": "SummonFlash", "position": [0, 0.2], "components": [
+        particles(sortingOrder=14, loop=False, playOnAwake=True, duration=0.2, rateOverTime=0,
+                  bursts=[{"time": 0, "count": 18}], maxParticles=24, direction=90, spreadAngle=360,
+                  radius=0.1, startLifetime=[0.4, 0.7], startSpeed=[0.8, 1.8], startSize=[0.08, 0.16],
+                  startColor="#E4D6FFFF", endColor="#B18CFF00", drag=2.5, sprite="img:art/fx/spark"),
+        {"type": "DelayToDestroyOnStart", "time": 1.2}],
+        "children": [
+            {"name": "Ring", "components": [
+                particles(sortingOrder=13, loop=False, playOnAwake=True, duration=0.1, rateOverTime=0,
+                          bursts=[{"time": 0, "count": 1}], maxParticles=1, spreadAngle=0,
+                          startLifetime=[0.5, 0.5], startSpeed=[0, 0], startSize=[0.3, 0.3],
+                          startColor="#B18CFFE6", endColor="#7A55D000", endSizeFactor=4,
+                          sprite="img:art/effects/shock_ring")]},
+            {"name": "Bog", "components": [
+                particles(sortingOrder=12, loop=False, playOnAwake=True, duration=0.3, rateOverTime=0,
+                          bursts=[{"time": 0, "count": 10}], maxParticles=12, direction=90, spreadAngle=120,
+                          radius=0.25, startLifetime=[0.6, 1.0], startSpeed=[0.2, 0.6], startSize=[0.2, 0.34],
+                          startColor="#5E7A4AD9", endColor="#3D5A3A00", endSizeFactor=1.6, drag=2,
+                          sprite="img:art/fx/puff")]}]},
+    "heal_glow": {"name": "HealGlow", "position": [0, 0.25], "components": [
+        particles(sortingOrder=16, loop=False, playOnAwake=True, duration=0.4, rateOverTime=0,
+                  bursts=[{"time": 0, "count": 4}, {"time": 0.2, "count": 3}], maxParticles=8,
+                  direction=90, spreadAngle=40, radius=0.22, startLifetime=[0.6, 0.8],
+                  startSpeed=[0.35, 0.6], startSize=[0.09, 0.13], startColor="#9CF27AFF",
+                  endColor="#D8FFC400", drag=0.8, localSpace=True, sprite="img:art/fx/heal_plus")],
+        "children": [
+            {"name": "Glow", "components": [
+                particles(sortingOrder=15, loop=False, playOnAwake=True, duration=0.1, rateOverTime=0,
+                          bursts=[{"time": 0, "count": 1}], maxParticles=1, spreadAngle=0,
+                          startLifetime=[0.7, 0.7], startSpeed=[0, 0], startSize=[0.55, 0.55],
+                          startColor="#B8F58A99", endColor="#B8F58A00", endSizeFactor=1.3, localSpace=True,
+                          sprite="img:art/effects/glow")]}]},
+}
+
+
+def dump(obj):
+    """One component or child a line: readable in a diff."""
+    lines = ["{" + ", ".join(f"{json.dumps(k)}: {json.dumps(v)}" for k, v in obj.items()
+                           if k not in ("components", "children"))]
+    lines[0] += ', "components": ['
+    lines.append(",\n".join("  " + json.dumps(c) for c in obj["components"]))
+    if "children" in obj:
+        lines.append('], "children": [')
+        lines.append(",\n".join("  " + json.dumps(c) for c in obj["children"]))
+    lines.append("]}")
+    return "\n".join(lines) + "\n"
+
+
+if __name__ == "__main__":
+    folder = os.path.join(ROOT, "templates", "effects")
+    for file, obj in EFFECTS.items():
+        path = os.path.join(folder, file + ".json")
+        with open(path, "w") as f:
+            f.write(dump(obj))
+        print("wrote", path)
