@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/game_object.h"
+#include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/button.h"
@@ -97,6 +98,7 @@ void FadeAway(const Shown& s, float hold, bool resetAlpha) {
 void Toast::show(const std::string& str, Color color) {
   GameObject* root = UiKit::Root();
   if (!root) return;
+  Log::Info("Toast: " + str);
   Shown s = Take(root, &Pools::UI_Toast, &Pools::toast, "Toast", kToast, "Toast", ScreenCentre(root));
   if (!s.object) return;
   SetLabel(s.object->GetComponent<Label>(), str, &color);
@@ -108,6 +110,7 @@ void Toast::show(const std::string& str, Color color) {
 void Toast::showBG(const std::string& str) {
   GameObject* root = UiKit::Root();
   if (!root) return;
+  Log::Info("Toast: " + str);
   Shown s = Take(root, &Pools::UI_ToastBG, &Pools::toastBG, "ToastBG", kToastBG, "ToastBG",
                  ScreenCentre(root));
   if (!s.object) return;
@@ -121,6 +124,7 @@ void Toast::showToast2(const std::string& content, Color color_text, Color color
                        float duration) {
   GameObject* root = UiKit::Root();
   if (!root) return;
+  Log::Info("Toast: " + content);
   Shown s = Fresh(root, kToast3);
   if (!s.object) return;
   SetLabel(LabelOfChild(s.object, 0), content, &color_text);
@@ -134,6 +138,7 @@ void Toast::showToastTwoRow(const std::string& title, const std::string& content
                             bool isShowClose) {
   GameObject* root = UiKit::Root();
   if (!root) return;
+  Log::Info("Toast: " + title + " - " + content);
   Shown s = Fresh(root, kToastTwoRow);
   if (!s.object) return;
   SetLabel(LabelOfChild(s.object, 0), title, &color_title);

@@ -17,7 +17,9 @@ const Color kWhite = Color::White();
 float Y(GameObject* go) { return go->transform()->position().y; }
 
 TEST_F(ToastTest, NewToastsPushTheOlderOnesDownAndEachFadesOnItsOwnClock) {
+  LogCapture log;
   Toast::show("one", kWhite);
+  EXPECT_EQ(log.Count("Toast: one"), 1) << "what the player was told is in the log";
   Run(0.5f);
   Toast::show("two", kWhite);
   Toast::show("three", Color{1, 0, 0, 1});
