@@ -14,9 +14,10 @@ namespace wl {
 
 namespace {
 // Every full-screen dialog the back key has to respect, by object name.
-constexpr std::array<std::string_view, 9> kDialogs = {
-    "DialogConfirm", "DialogSetting", "DialogRate",     "DialogPause",    "VictoryDialog",
-    "DefeatMenu",    "DialogRankList", "DialogLanguage", "DialogUpgrade"};
+constexpr std::array<std::string_view, 11> kDialogs = {
+    "DialogConfirm",  "DialogSetting",  "DialogRate",    "DialogPause",
+    "VictoryDialog",  "DefeatMenu",     "DialogRankList", "DialogLanguage",
+    "DialogUpgrade",  "DialogUpgradeOK", "DialogApps"};
 
 bool IsDialog(const GameObject* go) {
   if (!go->activeSelf()) return false;
