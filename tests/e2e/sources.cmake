@@ -3,6 +3,7 @@
 set(E2E_SCRIPTS
   camera_info_ads.script
   map1_defeat.script
+  map1_dialogs.script
   map1_endless.script
   map1_victory.script
   map2_traits.script
