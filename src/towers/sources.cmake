@@ -1,14 +1,19 @@
 set(FOLDER_SOURCES
+  air_strike.cpp
   aoe_heal.cpp
   balista_action.cpp
   building_place.cpp
   defend_point.cpp
   defenders_spawner.cpp
+  fire_storm_spell.cpp
   flame_fire_effects.cpp
   heal.cpp
+  ice_spell.cpp
   price.cpp
   smart_fire.cpp
   smart_ice.cpp
+  spells_manager.cpp
+  status_holder.cpp
   tower.cpp
   tower_action.cpp
   tower_action_build.cpp
@@ -19,4 +24,5 @@ set(FOLDER_SOURCES
   tower_save_by_wave.cpp
   tower_script_commands.cpp
   tower_skill_effect.cpp
+  user_action_icon.cpp
 )
