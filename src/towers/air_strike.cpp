@@ -1,5 +1,6 @@
 #include "towers/air_strike.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "audio/audio_manager.h"
@@ -7,6 +8,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
+#include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_2d.h"
@@ -72,8 +74,13 @@ void AirStrike::Cast(Vector2 at) {
 }
 
 Routine AirStrike::DamageWaves() {
+  // Each wait is measured from the cast, so the frame a wave lands on late does not push
+  // the later waves back: the effect's bursts are timed on the same clock.
+  const float castAt = Time::time();
+  float due = 0;
   for (size_t i = 0; i < delaysBeforeDamage.size(); ++i) {
-    co_await WaitSeconds(delaysBeforeDamage[i]);
+    due += delaysBeforeDamage[i];
+    co_await WaitSeconds(std::max(0.0f, due - (Time::time() - castAt)));
     DamageWave();
     if (!sfx.empty())
       if (AudioManager* audio = AudioManager::instance.get()) audio->PlaySound(sfx);

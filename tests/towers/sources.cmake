@@ -3,6 +3,7 @@ set(FOLDER_SOURCES
   flame_status_test.cpp
   heal_test.cpp
   price_test.cpp
+  spells_test.cpp
   tower_action_test.cpp
   tower_save_by_wave_test.cpp
   tower_test.cpp
