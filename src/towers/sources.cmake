@@ -12,6 +12,7 @@ set(FOLDER_SOURCES
   price.cpp
   smart_fire.cpp
   smart_ice.cpp
+  spell_script_commands.cpp
   spells_manager.cpp
   status_holder.cpp
   tower.cpp

@@ -110,7 +110,7 @@ def highlight():
         rays.append(f'<path d="M{n(100 + 84 * math.cos(a))} {n(100 + 84 * math.sin(a))} '
                     f'L{n(100 + 97 * math.cos(a))} {n(100 + 97 * math.sin(a))}" stroke="#FFF3A0" stroke-width="7" stroke-linecap="round"/>')
     return doc(200, 200, (0, 0, 200, 200), f"""\
-<circle cx="100" cy="100" r="90" fill="#FFD23F" opacity="0.35"/>
+<circle cx="100" cy="100" r="89" fill="none" stroke="#FFD23F" stroke-width="20" opacity="0.4"/>
 <circle cx="100" cy="100" r="82" fill="none" stroke="{OUTLINE}" stroke-width="14"/>
 <circle cx="100" cy="100" r="82" fill="none" stroke="#FFD23F" stroke-width="8"/>
 {"".join(rays)}
@@ -285,13 +285,14 @@ def arrow_rain(s):
                 4, loop=False, duration=hits[-1], rateOverTime=0,
                 bursts=[{"time": round(t - fall, 3), "count": 16} for t in hits], maxParticles=60,
                 direction=-90, spreadAngle=4, radius=r * 0.85, startLifetime=[fall - 0.02, fall + 0.02],
-                startSpeed=[10.4, 11.4], startSize=[0.42, 0.5], startColor="#FFFFFFFF", endColor="#FFFFFFFF",
+                startSpeed=[10.4, 11.4], startSize=[0.14, 0.16], startRotation=[0, 0], startColor="#FFFFFFFF",
+                endColor="#FFFFFFFF",
                 sprite="img:art/spells/arrow_falling")]},
             {"name": "Stuck", "components": [particles(
                 3, loop=False, duration=hits[-1], rateOverTime=0,
                 bursts=[{"time": t, "count": 7} for t in hits], maxParticles=30, direction=90,
                 spreadAngle=360, radius=r * 0.8, startLifetime=[1.0, 1.5], startSpeed=[0, 0],
-                startSize=[0.26, 0.3], startColor="#FFFFFFFF", endColor="#FFFFFF00",
+                startSize=[0.19, 0.21], startRotation=[-14, 14], startColor="#FFFFFFFF", endColor="#FFFFFF00",
                 sprite="img:art/spells/arrow_stuck")]},
             {"name": "Dust", "components": [particles(
                 2, loop=False, duration=hits[-1], rateOverTime=0,
@@ -339,28 +340,33 @@ def fire_storm_template(s):
         "components": [{"type": "FireStormSpell", "effectDuration": s["effectDuration"]}],
         "children": [
             {"name": "Scorch", "components": [
-                {"type": "SpriteRenderer", "sprite": "img:art/effects/scorch", "size": [2 * r + 0.4, r + 0.3],
-                 "sortingLayer": "Road", "sortingOrder": 900}]},
+                {"type": "SpriteRenderer", "sprite": "img:art/effects/scorch", "size": [2 * r, r],
+                 "color": "#FFFFFFB0", "sortingLayer": "Road", "sortingOrder": 900}]},
+            {"name": "Glow", "components": [particles(
+                1, loop=True, rateOverTime=6, maxParticles=10, direction=90, spreadAngle=360, radius=r * 0.4,
+                startLifetime=[0.6, 0.9], startSpeed=[0, 0.1], startSize=[1.6, 2.2],
+                startColor="#FF8A2A70", endColor="#FF4A1000", sprite="img:art/effects/glow")]},
             {"name": "Meteors", "position": [1.1, 3.0], "components": [particles(
                 4, loop=False, duration=hits[-1], rateOverTime=0,
                 bursts=[{"time": round(t - fall, 3), "count": 3} for t in hits], maxParticles=20,
                 direction=-110, spreadAngle=8, radius=r * 0.6, startLifetime=[fall - 0.02, fall + 0.02],
-                startSpeed=[10.2, 11.0], startSize=[0.7, 0.85], startColor="#FFFFFFFF", endColor="#FFFFFFFF",
+                startSpeed=[10.2, 11.0], startSize=[0.7, 0.85], startRotation=[0, 0], startColor="#FFFFFFFF",
+                endColor="#FFFFFFFF",
                 sprite="img:art/spells/fireball")]},
             {"name": "Blasts", "components": [particles(
                 3, loop=False, duration=hits[-1], rateOverTime=0,
-                bursts=[{"time": t, "count": 18} for t in hits], maxParticles=60, direction=90,
+                bursts=[{"time": t, "count": 22} for t in hits], maxParticles=70, direction=90,
                 spreadAngle=360, radius=r * 0.5, startLifetime=[0.25, 0.5], startSpeed=[1.5, 3.4],
-                startSize=[0.2, 0.36], startSpin=[-180, 180], startColor="#FFE79AFF", endColor="#E0401000",
+                startSize=[0.3, 0.5], startSpin=[-180, 180], startColor="#FFE79AFF", endColor="#E0401000",
                 endSizeFactor=1.8, drag=5, sprite="img:art/effects/flame")]},
             {"name": "Flames", "components": [particles(
-                2, loop=True, rateOverTime=46, maxParticles=80, direction=90, spreadAngle=30, radius=r * 0.85,
-                startLifetime=[0.45, 0.8], startSpeed=[0.5, 1.1], startSize=[0.22, 0.38],
+                2, loop=True, rateOverTime=70, maxParticles=90, direction=90, spreadAngle=24, radius=r * 0.8,
+                startLifetime=[0.45, 0.8], startSpeed=[0.5, 1.2], startSize=[0.36, 0.6], startRotation=[-15, 15],
                 startColor="#FFC040F0", endColor="#D8301000", endSizeFactor=0.4, sprite="img:art/effects/flame")]},
             {"name": "Smoke", "components": [particles(
                 1, loop=True, rateOverTime=9, maxParticles=30, direction=90, spreadAngle=25, radius=r * 0.7,
                 startLifetime=[0.9, 1.4], startSpeed=[0.4, 0.8], startSize=[0.3, 0.5],
-                startColor="#3A2A22A0", endColor="#3A2A2200", endSizeFactor=2, sprite="img:art/effects/smoke")]},
+                startColor="#4A3A3260", endColor="#4A3A3200", endSizeFactor=2, sprite="img:art/effects/smoke")]},
         ],
     }
 
