@@ -2,6 +2,7 @@
 # Each entry: the script file in this folder.
 set(E2E_SCRIPTS
   map1_defeat.script
+  map1_dialogs.script
   map1_endless.script
   map1_spells.script
   map1_victory.script
