@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "audio/audio_manager.h"
+#include "audio/sound_test_kit.h"
 #include "battle/flow_test_kit.h"
 #include "combat/combat_test_kit.h"
 #include "platform/core/resources.h"
@@ -222,6 +224,46 @@ TEST_F(SpellAreaTest, IceChillsWhoStandsInItOnlyOnceItHoldsAndUntilItThaws) {
   EXPECT_TRUE(alive);
   Seconds(2.1f);
   EXPECT_FALSE(alive) << "gone once the lake has thawed";
+}
+
+// --- Sounds ----------------------------------------------------------------------------
+
+class SpellSoundTest : public soundtest::SoundTest {
+ protected:
+  void SetUp() override {
+    SoundTest::SetUp();
+    Load("BusScene");
+    GameObject* go = world().CreateObject("Audio");
+    go->AddComponent<AudioSource>();
+    go->AddComponent<AudioManager>();
+    engine->Frame(soundtest::kFrame);
+    audio()->ClearHistory();
+  }
+  int Count(const std::string& name) {
+    int n = 0;
+    for (const std::string& p : Played()) n += p == name;
+    return n;
+  }
+};
+
+TEST_F(SpellSoundTest, TheStrikeSoundsAfterEachWaveAndTheIceOnceWhenItHolds) {
+  GameObject* go = world().CreateObject("Spell");
+  auto* spell = go->AddComponent<AirStrike>();
+  spell->delaysBeforeDamage = {0.5f, 0.5f, 1.0f};
+  spell->sfx = "Attack";
+  GameObject* lake = world().CreateObject("Ice");
+  lake->AddComponent<IceSpell>()->sfx = "WaveStart";
+  spell->Cast({0, 0});
+  Run(0.45f);
+  EXPECT_EQ(Count("Attack"), 0);
+  Run(0.1f);
+  EXPECT_EQ(Count("Attack"), 1);
+  EXPECT_EQ(Count("WaveStart"), 0) << "the ice has not taken hold yet";
+  Run(1.6f);
+  EXPECT_EQ(Count("Attack"), 3);
+  EXPECT_EQ(Count("WaveStart"), 1);
+  Run(6);
+  EXPECT_EQ(Count("WaveStart"), 1);
 }
 
 // --- The spell bar of a battle, through taps ---------------------------------------------
