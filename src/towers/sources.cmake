@@ -1,4 +1,5 @@
 set(FOLDER_SOURCES
+  air_strike.cpp
   aoe_heal.cpp
   balista_action.cpp
   building_place.cpp
@@ -6,12 +7,17 @@ set(FOLDER_SOURCES
   camera_script_commands.cpp
   defend_point.cpp
   defenders_spawner.cpp
+  fire_storm_spell.cpp
   flame_fire_effects.cpp
   heal.cpp
+  ice_spell.cpp
   price.cpp
   show_info.cpp
   smart_fire.cpp
   smart_ice.cpp
+  spell_script_commands.cpp
+  spells_manager.cpp
+  status_holder.cpp
   touch_effects.cpp
   tower.cpp
   tower_action.cpp
@@ -24,4 +30,5 @@ set(FOLDER_SOURCES
   tower_script_commands.cpp
   tower_skill_effect.cpp
   unit_info.cpp
+  user_action_icon.cpp
 )

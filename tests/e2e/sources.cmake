@@ -5,6 +5,7 @@ set(E2E_SCRIPTS
   map1_defeat.script
   map1_dialogs.script
   map1_endless.script
+  map1_spells.script
   map1_victory.script
   map2_traits.script
   settings_language.script

@@ -7,6 +7,7 @@ set(FOLDER_SOURCES
   heal_test.cpp
   price_test.cpp
   show_info_test.cpp
+  spells_test.cpp
   tower_action_test.cpp
   tower_save_by_wave_test.cpp
   tower_test.cpp
