@@ -3,12 +3,18 @@ set(FOLDER_SOURCES
   balista_action.cpp
   building_place.cpp
   defend_point.cpp
+  defender_animation.cpp
   defenders_spawner.cpp
   flame_fire_effects.cpp
+  flurry_strike_effect.cpp
+  gold_mine.cpp
   heal.cpp
+  heal_effect.cpp
   price.cpp
   smart_fire.cpp
   smart_ice.cpp
+  special_strike_effect.cpp
+  teleport_effect.cpp
   tower.cpp
   tower_action.cpp
   tower_action_build.cpp
