@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/audio_manager.h"
 #include "platform/audio/sound.h"
 #include "platform/core/time.h"
 
@@ -28,13 +29,17 @@ bool Attack::Ready(float& counter) const {
 }
 
 void Attack::PlayAttack(const std::string& sfx) {
-  // Each shot group has a small voice limit in the sound bank, which keeps a volley of
-  // towers from stacking the same sound.
-  if (!sfx.empty()) Sound::PlayGroup(sfx);
+  if (sfx.empty()) return;
+  // Through the audio manager, which holds back shots while one is still sounding, so a
+  // volley of towers does not stack the same sound.
+  if (AudioManager* audio = AudioManager::instance.get()) audio->PlayAttack(sfx);
+  else Sound::PlayGroup(sfx);
 }
 
 void Attack::PlaySound(const std::string& sfx) {
-  if (!sfx.empty()) Sound::PlayGroup(sfx);
+  if (sfx.empty()) return;
+  if (AudioManager* audio = AudioManager::instance.get()) audio->PlaySound(sfx);
+  else Sound::PlayGroup(sfx);
 }
 
 WL_REGISTER_COMPONENT(Attack);

@@ -39,7 +39,14 @@ Transform::Transform(const Transform& other)
       localScale_(other.localScale_) {}
 
 Affine2 Transform::localToWorld() const {
-  Affine2 local = LocalMatrix(localPosition_, localEuler_, localScale_);
+  if (!(linearEuler_ == localEuler_) || !(linearScale_ == localScale_)) {
+    linear_ = LocalMatrix({}, localEuler_, localScale_);
+    linearEuler_ = localEuler_;
+    linearScale_ = localScale_;
+  }
+  Affine2 local = linear_;
+  local.tx = localPosition_.x;
+  local.ty = localPosition_.y;
   return parent_ ? parent_->localToWorld() * local : local;
 }
 

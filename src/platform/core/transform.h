@@ -81,6 +81,11 @@ class Transform : public Component {
   Vector3 localPosition_{};
   Vector3 localEuler_{};
   Vector3 localScale_{1, 1, 1};
+  // The rotation-and-scale part of the local matrix, kept while the angles and scale it was
+  // made from stay the same: moving objects then cost no trigonometry.
+  mutable Vector3 linearEuler_{};
+  mutable Vector3 linearScale_{1, 1, 1};
+  mutable Affine2 linear_{};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
 };

@@ -486,8 +486,11 @@ void PhysicsWorld::FixedStep(float dt) {
   ++m.step;
   m.CompactOrder();
   m.Sync();
-  // One iteration each is plenty: sensors make no constraints to solve.
-  m.world.Step(dt, 1, 1);
+  // A zero-length step finds new pairs and updates every contact (that is all sensors
+  // need) and skips the solver: our bodies have no velocities and are placed from their
+  // transforms, so integrating them would only move their proxies a second time.
+  (void)dt;
+  m.world.Step(0.0f, 1, 1);
   m.ApplyEvents();
   if (m.shutDown || (m.order.empty() && m.exiting.empty())) {
     m.entered.clear();
