@@ -1,9 +1,12 @@
 set(FOLDER_SOURCES
   defend_point_test.cpp
+  defenders_spawner_test.cpp
   flame_status_test.cpp
+  gold_mine_test.cpp
   heal_test.cpp
   price_test.cpp
   tower_action_test.cpp
   tower_save_by_wave_test.cpp
+  tower_skill_test.cpp
   tower_test.cpp
 )
