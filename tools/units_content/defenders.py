@@ -24,15 +24,17 @@ from enemies import dump  # noqa: E402
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 
 # hp: hit points (the barracks upgrade raises them by a fifth from level 2 and again from 3);
+# a militia pair stops and kills the goblins of the first waves one by one (a goblin falls in
+# five blows) but not a whole pack without a tower's help;
 # speed: units per second; blow: damage, seconds between blows, when the blow lands in the
 # figure's attack animation (tools/skeleton_gen/defenders.py); melee: melee range radius;
 # body: body collider (radius, centre height); height: top of the figure, where the bar hangs.
 ROSTER = [
-    dict(kind="militia", name="Militia", tier=1, hp=70, speed=1.1, blow=(4, 1.0, 0.25), melee=0.5,
+    dict(kind="militia", name="Militia", tier=1, hp=90, speed=1.1, blow=(9, 1.0, 0.25), melee=0.5,
          body=(0.18, 0.22), height=0.66, bar=0.2),
-    dict(kind="footman", name="Footman", tier=2, hp=120, speed=1.1, blow=(7, 1.0, 0.25), melee=0.52,
+    dict(kind="footman", name="Footman", tier=2, hp=150, speed=1.1, blow=(14, 1.0, 0.25), melee=0.52,
          body=(0.19, 0.24), height=0.74, bar=0.22),
-    dict(kind="knight", name="Knight", tier=3, hp=190, speed=1.15, blow=(11, 1.0, 0.3), melee=0.55,
+    dict(kind="knight", name="Knight", tier=3, hp=230, speed=1.15, blow=(20, 1.0, 0.3), melee=0.55,
          body=(0.21, 0.26), height=0.9, bar=0.24),
 ]
 
