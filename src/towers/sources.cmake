@@ -6,18 +6,24 @@ set(FOLDER_SOURCES
   camera_control.cpp
   camera_script_commands.cpp
   defend_point.cpp
+  defender_animation.cpp
   defenders_spawner.cpp
   fire_storm_spell.cpp
   flame_fire_effects.cpp
+  flurry_strike_effect.cpp
+  gold_mine.cpp
   heal.cpp
+  heal_effect.cpp
   ice_spell.cpp
   price.cpp
   show_info.cpp
   smart_fire.cpp
   smart_ice.cpp
+  special_strike_effect.cpp
   spell_script_commands.cpp
   spells_manager.cpp
   status_holder.cpp
+  teleport_effect.cpp
   touch_effects.cpp
   tower.cpp
   tower_action.cpp

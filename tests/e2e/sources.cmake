@@ -2,6 +2,8 @@
 # Each entry: the script file in this folder.
 set(E2E_SCRIPTS
   camera_info_ads.script
+  flame_burn.script
+  gold_mine.script
   map1_defeat.script
   map1_dialogs.script
   map1_endless.script
@@ -10,6 +12,7 @@ set(E2E_SCRIPTS
   map2_traits.script
   settings_language.script
   settings_sound.script
+  squad_hold.script
   towers_none.script
   towers_ring.script
   towers_underfunded.script
