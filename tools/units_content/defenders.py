@@ -90,6 +90,11 @@ def template(d):
              "components": [{"type": "CircleCollider2D", "radius": d["melee"]},
                             {"type": "AiTriggerCollider", "tags": ["Enemy"]},
                             {"type": "AttackMelee", "damage": damage, "cooldown": cooldown, "fireDelay": delay}]},
+            # A tap on a defender shows its figures in the info panel, as for enemies.
+            {"name": "Info", "tag": "UnitInfo", "layer": "UI", "position": [0, round(d["height"] * 0.5, 3)],
+             "components": [{"type": "CircleCollider2D", "radius": round(max(0.38, d["height"] * 0.55), 3),
+                             "isTrigger": True},
+                            {"type": "UnitInfo", "unitName": "Defender" + d["name"]}]},
         ],
     }
 
