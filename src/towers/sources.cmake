@@ -2,13 +2,22 @@ set(FOLDER_SOURCES
   aoe_heal.cpp
   balista_action.cpp
   building_place.cpp
+  collector.cpp
   defend_point.cpp
   defenders_spawner.cpp
+  dialog_upgrade.cpp
+  effect_item_upgrade.cpp
   flame_fire_effects.cpp
+  gem.cpp
+  gem_bag.cpp
+  gem_script_commands.cpp
+  gem_text.cpp
   heal.cpp
+  icon_tower_level.cpp
   price.cpp
   smart_fire.cpp
   smart_ice.cpp
+  tabs_controller.cpp
   tower.cpp
   tower_action.cpp
   tower_action_build.cpp
@@ -19,4 +28,5 @@ set(FOLDER_SOURCES
   tower_save_by_wave.cpp
   tower_script_commands.cpp
   tower_skill_effect.cpp
+  upgrade_item.cpp
 )
