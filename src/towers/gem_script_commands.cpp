@@ -2,9 +2,10 @@
 // them.
 //
 //   gems N              set the stored gem total (and save it)
-//   waitgem SECONDS [kill]  run frames until a gem lies on the map; fail after SECONDS.
-//                       With "kill", every enemy well inside the camera's view dies at once
-//                       meanwhile, so drops land where they can be seen and tapped.
+//   waitgem SECONDS [kill] [chest]
+//                       run frames until a gem (with "chest": a chest) lies on the map; fail
+//                       after SECONDS. With "kill", every enemy well inside the camera's view
+//                       dies at once meanwhile, so drops land where they can be seen.
 //   tapgem              tap the first gem on the map that is not collected, where it lies
 
 #include <cmath>
@@ -26,9 +27,9 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-Gem* LyingGem() {
+Gem* LyingGem(bool chest = false) {
   for (Gem* gem : FindObjectsOfType<Gem>())
-    if (!gem->isAdd) return gem;
+    if (!gem->isAdd && (!chest || gem->isChest())) return gem;
   return nullptr;
 }
 
@@ -63,15 +64,20 @@ void KillInView() {
 }
 
 std::string WaitGem(ScriptDriver& driver, const ScriptDriver::Args& a) {
+  const char* usage = "usage: waitgem SECONDS [kill] [chest]";
   char* end = nullptr;
   double seconds = !a.empty() ? std::strtod(a[0].c_str(), &end) : -1;
-  const bool kill = a.size() == 2 && a[1] == "kill";
-  if (a.empty() || a.size() > 2 || (a.size() == 2 && !kill) || a[0].empty() || *end != '\0' ||
-      seconds < 0)
-    return "usage: waitgem SECONDS [kill]";
+  if (a.empty() || a[0].empty() || *end != '\0' || seconds < 0) return usage;
+  bool kill = false, chest = false;
+  for (size_t i = 1; i < a.size(); ++i) {
+    if (a[i] == "kill") kill = true;
+    else if (a[i] == "chest") chest = true;
+    else return usage;
+  }
   for (double waited = 0; waited <= seconds; waited += kFrame) {
     if (kill) KillInView();
-    if (Gem* gem = LyingGem()) {
+    Gem* gem = LyingGem(chest);
+    if (gem) {
       Vector3 p = gem->transform()->position();
       Log::Info("Script: gem worth " + std::to_string(gem->amount) + " at " + std::to_string(p.x) +
                 " " + std::to_string(p.y));
@@ -79,7 +85,7 @@ std::string WaitGem(ScriptDriver& driver, const ScriptDriver::Args& a) {
     }
     driver.engine().Frame(kFrame);
   }
-  return "no gem dropped in " + a[0] + " s";
+  return std::string(chest ? "no chest" : "no gem") + " dropped in " + a[0] + " s";
 }
 
 std::string TapGem(ScriptDriver& driver, const ScriptDriver::Args& a) {

@@ -24,9 +24,9 @@ void IconTowerLevel::UpgradeItem(GameObject*, const Text&, const Text&) { Init()
 void IconTowerLevel::Init() {
   DataManager* data = DataManager::instance.get();
   if (!text || !data) return;
-  auto it = data->progress.towerLevels.find(towerID);
-  if (it == data->progress.towerLevels.end()) return;
-  tower_lv = it->second;
+  // A subject the store has no entry for yet (the items add it as they start, in no set
+  // order with this icon) is at level 0.
+  tower_lv = data->progress.TowerLevel(towerID);
   Transform* parent = transform()->parent();
   std::string name = parent ? parent->gameObject()->name : std::string();
   if (!word.empty()) name = Words::Text(word, name);
