@@ -1,6 +1,6 @@
 #include "battle/dialog_pause.h"
 
-#include "platform/audio/sound.h"
+#include "audio/audio_master_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
@@ -14,10 +14,7 @@ std::function<void(int, int)> DialogPause::showRankList;
 
 namespace {
 // The music falls silent under the pause dialog; sounds already playing finish.
-void MuteMusic(bool mute) {
-  AudioSystem* audio = Sound::Get();
-  if (audio && audio->IsReady()) audio->SetPlaylistsMuted(mute);
-}
+void MuteMusic(bool mute) { AudioMasterManager::Mute(mute); }
 }  // namespace
 
 void DialogPause::Show() { UiKit::OpenDialog(kTemplate, kName); }

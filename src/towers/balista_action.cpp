@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "combat/ai_trigger_collider.h"
-#include "platform/core/log.h"
+#include "uikit/toast.h"
+#include "uikit/words.h"
 
 namespace wl {
-
-void ShowTowerToast(const std::string& text) { Log::Info("Toast: " + text); }
 
 void BalistaAction::Awake() { tower = gameObject()->GetComponentInParent<Tower>(); }
 
@@ -47,7 +46,10 @@ void BalistaAction::Clicked() {
   if (arrow1) arrow1->sprite = look;
   if (arrow2) arrow2->sprite = look;
   if (attackRanged) attackRanged->setAirMode(toAirOnly);
-  ShowTowerToast(toAirOnly ? kAirModeToast : kGroundModeToast);
+  // The toast writes its text to the log too ("Toast: ..."), which the tests read.
+  Toast::show(toAirOnly ? Words::Text("SwitchToAirDefender", kAirModeToast)
+                        : Words::Text("SwitchToGroundAndAir", kGroundModeToast),
+              Color::White());
 
   if (collider) collider->SetEnabled(true);
 }

@@ -3,8 +3,6 @@
 // (harder arrows). Which of the two mode icons is shown carries the mode; the template
 // decides the starting one. Not a TowerAction: it has no availability look.
 
-#include <string>
-
 #include "battle/event_manager.h"
 #include "combat/attack_ranged.h"
 #include "platform/core/component.h"
@@ -53,9 +51,5 @@ class BalistaAction : public Component {
   void OnEnable() override;
   void OnDisable() override;
 };
-
-/// Shows a short white notice to the player. Written to the log until the battle has its
-/// toasts; the one place to change when they come.
-void ShowTowerToast(const std::string& text);
 
 }  // namespace wl

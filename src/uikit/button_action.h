@@ -1,7 +1,7 @@
 #pragma once
 // A button that plays its click sound to the end, then loads a scene. While the sound
-// plays the button takes no press. Without a click sound (or before the audio is ready)
-// it loads the scene at once: a silent button must still lead somewhere.
+// plays the button takes no press. Without a click sound (or before the sounds are
+// loaded) it loads the scene at once: a silent button must still lead somewhere.
 
 #include <string>
 

@@ -1,7 +1,8 @@
 #pragma once
 // A named button: plays its click sound to the end (taking no press meanwhile), then sends
 // "ButtonPressed" with its name on the bus (the battle's HUD acts on "Pause", "Resume",
-// "Back" and "Restart"). Without a click sound it sends at once.
+// "Back" and "Restart"). Without a click sound (or before the sounds are loaded) it
+// sends at once.
 
 #include <string>
 

@@ -1,6 +1,7 @@
 #pragma once
-// The click sound of the sound-then-act buttons: played on the interface bus, and how
-// long it lasts, so the button can wait for it to finish before acting.
+// The click sound of the sound-then-act buttons, played through the scene's sound player
+// (or on the interface bus where the scene has none), and how long it lasts, so the button
+// can wait for it to finish before acting.
 
 #include <string>
 
@@ -8,7 +9,7 @@ namespace wl {
 
 class ClickSound {
  public:
-  /// Plays `clip` when it is set and the audio is ready; its length in seconds, or a
+  /// Plays `clip` when it is set and the loaded sounds know it; its length in seconds, or a
   /// negative number when nothing was played (the caller acts at once then).
   static double Play(const std::string& clip);
 };

@@ -20,6 +20,7 @@ set(FOLDER_SOURCES
   exit_app.cpp
   funstion.cpp
   game.cpp
+  kit_script_commands.cpp
   message_face.cpp
   message_face_manager.cpp
   pools.cpp

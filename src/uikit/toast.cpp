@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/game_object.h"
+#include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/button.h"
@@ -33,19 +34,25 @@ Shown Take(GameObject* root, Pools::List Pools::*list, Ref<GameObject> Pools::*p
   if (Pools* pools = Pools::instane.get()) {
     GameObject* go =
         pools->GetObjectPool_UI(pools->*list, (pools->*prefab).get(), poolName, root->transform());
+    UiKit::Place(go);
     if (go) go->transform()->SetPosition(at);
     return {go, true};
   }
   const GameObject* tpl = Resources::LoadTemplate(UiKit::TemplatePath(templateName));
   if (!tpl) return {};
   GameObject* go = Instantiate(tpl, at, 0.0f, root->transform());
-  if (go) go->name = fallbackName;
+  UiKit::Place(go);
+  if (go) {
+    go->name = fallbackName;
+    go->transform()->SetPosition(at);
+  }
   return {go, false};
 }
 
 Shown Fresh(GameObject* root, const char* templateName) {
   const GameObject* tpl = Resources::LoadTemplate(UiKit::TemplatePath(templateName));
   GameObject* go = tpl ? Instantiate(tpl, root->transform()) : nullptr;
+  UiKit::Place(go);
   if (go) go->name = "Toast";
   return {go, false};
 }
@@ -91,6 +98,7 @@ void FadeAway(const Shown& s, float hold, bool resetAlpha) {
 void Toast::show(const std::string& str, Color color) {
   GameObject* root = UiKit::Root();
   if (!root) return;
+  Log::Info("Toast: " + str);
   Shown s = Take(root, &Pools::UI_Toast, &Pools::toast, "Toast", kToast, "Toast", ScreenCentre(root));
   if (!s.object) return;
   SetLabel(s.object->GetComponent<Label>(), str, &color);
@@ -102,6 +110,7 @@ void Toast::show(const std::string& str, Color color) {
 void Toast::showBG(const std::string& str) {
   GameObject* root = UiKit::Root();
   if (!root) return;
+  Log::Info("Toast: " + str);
   Shown s = Take(root, &Pools::UI_ToastBG, &Pools::toastBG, "ToastBG", kToastBG, "ToastBG",
                  ScreenCentre(root));
   if (!s.object) return;
@@ -115,6 +124,7 @@ void Toast::showToast2(const std::string& content, Color color_text, Color color
                        float duration) {
   GameObject* root = UiKit::Root();
   if (!root) return;
+  Log::Info("Toast: " + content);
   Shown s = Fresh(root, kToast3);
   if (!s.object) return;
   SetLabel(LabelOfChild(s.object, 0), content, &color_text);
@@ -128,6 +138,7 @@ void Toast::showToastTwoRow(const std::string& title, const std::string& content
                             bool isShowClose) {
   GameObject* root = UiKit::Root();
   if (!root) return;
+  Log::Info("Toast: " + title + " - " + content);
   Shown s = Fresh(root, kToastTwoRow);
   if (!s.object) return;
   SetLabel(LabelOfChild(s.object, 0), title, &color_title);

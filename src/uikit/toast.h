@@ -6,7 +6,8 @@
 //
 // Placement: a new toast starts at the centre of the screen (the interface root's
 // position, which is the world origin while the camera rests there) and older toasts
-// move 0.35 world units down (0.8 for two-row toasts).
+// move 0.35 world units down (0.8 for two-row toasts). Each message toast is also written
+// to the log as "Toast: <text>", so scripts and bug reports see what the player was told.
 
 #include <string>
 

@@ -6,6 +6,7 @@
 #include "platform/core/resources.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/rect_transform.h"
 #include "uikit/common_lib_toastand_dialog.h"
 #include "uikit/ui_control.h"
 
@@ -13,9 +14,10 @@ namespace wl {
 
 namespace {
 // Every full-screen dialog the back key has to respect, by object name.
-constexpr std::array<std::string_view, 9> kDialogs = {
-    "DialogConfirm", "DialogSetting", "DialogRate",     "DialogPause",    "VictoryDialog",
-    "DefeatMenu",    "DialogRankList", "DialogLanguage", "DialogUpgrade"};
+constexpr std::array<std::string_view, 11> kDialogs = {
+    "DialogConfirm",  "DialogSetting",  "DialogRate",    "DialogPause",
+    "VictoryDialog",  "DefeatMenu",     "DialogRankList", "DialogLanguage",
+    "DialogUpgrade",  "DialogUpgradeOK", "DialogApps"};
 
 bool IsDialog(const GameObject* go) {
   if (!go->activeSelf()) return false;
@@ -47,6 +49,7 @@ GameObject* UiKit::OpenDialog(const std::string& templateName, const std::string
   if (!dialog) return nullptr;
   dialog->transform()->SetLocalPosition({0, 0, 0});
   dialog->name = name;
+  Place(dialog);
   return dialog;
 }
 
@@ -97,6 +100,11 @@ void UiKit::FadeOutAndDestroy(GameObject* dialog) {
       .OnComplete([target] {
         if (target) Destroy(target.get());
       });
+}
+
+void UiKit::Place(GameObject* object) {
+  if (!object) return;
+  if (RectTransform* rt = object->GetComponent<RectTransform>()) rt->Layout();
 }
 
 void UiKit::SetText(Label* label, const std::string& text) {

@@ -34,6 +34,9 @@ class UiKit {
   /// Fades the canvas group to 0 over the dialog time in real time, then destroys `dialog`
   /// (at once without a canvas group).
   static void FadeOutAndDestroy(GameObject* dialog);
+  /// Lays a new interface object out at once (its anchors become its position), so that
+  /// moves made before the next layout pass are kept rather than overwritten by it.
+  static void Place(GameObject* object);
   /// Shows `text` on a label that code fills: its word id is dropped, so a language change
   /// does not put the template's word back.
   static void SetText(Label* label, const std::string& text);

@@ -1,4 +1,5 @@
 set(FOLDER_SOURCES
+  battle_dialogs_test.cpp
   event_manager_test.cpp
   flow_content_test.cpp
   level_manager_test.cpp

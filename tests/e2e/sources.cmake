@@ -1,8 +1,11 @@
 # End-to-end scripts, run headless by tests/e2e/run_script.sh with a fresh player folder.
 # Each entry: the script file in this folder.
 set(E2E_SCRIPTS
+  camera_info_ads.script
   map1_defeat.script
+  map1_dialogs.script
   map1_endless.script
+  map1_spells.script
   map1_victory.script
   gems_upgrade.script
   map2_traits.script

@@ -165,9 +165,15 @@ def range_indicator(scale, collider=False):
                  "sortingOrder": 50}]}]}
 
 
-def click_area():
-    return {"name": "Click", "tag": "UnitInfo", "layer": "Tower",
+def click_area(kind=None):
+    """The tap area. A built tower's also carries its name for the info panel (a word of
+    content/lang); the figures come from its attack or barracks. The empty place has none, so
+    a tap on it only opens the build ring."""
+    area = {"name": "Click", "tag": "UnitInfo", "layer": "Tower",
             "components": [{"type": "BoxCollider2D", "size": [1.3, 1.3], "offset": [0, 0.5], "isTrigger": True}]}
+    if kind:
+        area["components"].append({"type": "UnitInfo", "unitName": "Tower" + NAMES[kind]})
+    return area
 
 
 def tower(kind, tier):
@@ -189,7 +195,7 @@ def tower(kind, tier):
         icons.append(mode_icon((-RING, 0)))
     children = [{"name": "Body", "components": [
         {"type": "SpriteRenderer", "sprite": f"img:art/towers/{kind}_{tier}", "pivot": [0.5, 0.1]},
-        {"type": "SpriteSorting", "isStatic": True}]}, click_area()]
+        {"type": "SpriteSorting", "isStatic": True}]}, click_area(kind)]
     if kind == "barracks":
         icons.append(move_icon((RING, 0)))
         comps.append({"type": "DefendersSpawner", "cooldown": 10, "maxNum": 2 if tier < 3 else 3,

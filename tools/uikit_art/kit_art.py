@@ -197,12 +197,13 @@ def star_big(on):
 
 def victory_banner():
     w, h = 980, 300
+    # A burst of light behind the banner, kept inside the picture so no edge cuts it.
     rays = "".join(
-        f'<path d="M490 150 L{n(490 + 520 * math.cos(a - 0.06))} {n(150 + 520 * math.sin(a - 0.06))} '
-        f'L{n(490 + 520 * math.cos(a + 0.06))} {n(150 + 520 * math.sin(a + 0.06))} Z"/>'
-        for a in [i * math.pi / 9 for i in range(18)])
+        f'<path d="M490 150 L{n(490 + 290 * math.cos(a - 0.07))} {n(150 + 145 * math.sin(a - 0.07))} '
+        f'L{n(490 + 290 * math.cos(a + 0.07))} {n(150 + 145 * math.sin(a + 0.07))} Z"/>'
+        for a in [i * math.pi / 8 for i in range(16)])
     return doc(w, h, (0, 0, w, h), f"""\
-<g fill="#FFE27A" opacity="0.35">{rays}</g>
+<g fill="#FFE27A" opacity="0.5">{rays}</g>
 <path d="M20 110 L170 110 L170 250 L110 212 L20 250 L70 180 Z" fill="#A8321F" {O} stroke-width="9"/>
 <path d="M{w - 20} 110 L{w - 170} 110 L{w - 170} 250 L{w - 110} 212 L{w - 20} 250 L{w - 70} 180 Z" fill="#A8321F" {O} stroke-width="9"/>
 <path d="M130 70 Q490 30 850 70 L850 226 Q490 186 130 226 Z" fill="#E0533A" {O} stroke-width="10"/>

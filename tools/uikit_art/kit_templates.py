@@ -168,7 +168,7 @@ def switch_row(name, y, sprite, text, word, method):
                          "onValueChanged": calls("@:DialogSetting", method)}],
                  [obj("On", [stretch(), image("ui/switch_on", raycast=False)])])
     return [obj(name + "Icon", [rect(-300, y, 100, 100), image("ui/" + sprite, raycast=False)]),
-            obj(name + "Label", [rect(-60, y, 360, 90), label(text, word, 54, BROWN, None, align="MiddleLeft")]),
+            obj(name + "Label", [rect(-40, y, 380, 90), label(text, word, 48, BROWN, None, align="MiddleLeft")]),
             toggle]
 
 
@@ -242,50 +242,56 @@ def dialog_rate():
 
 def wide_button(name, y, sprite, glyph, text, word, method):
     path = f"Panel/{name}"
-    return button(name, path, 0, y, 580, 130, sprite, calls("@:DialogPause", method),
-                  [icon(glyph, -200), caption(text, word, 40, 6, 380, 96, 56)])
+    return button(name, path, 0, y, 580, 120, sprite, calls("@:DialogPause", method),
+                  [icon(glyph, -200, size=80), caption(text, word, 40, 6, 380, 90, 54)])
 
 
 def round_button(name, x, y, sprite, glyph, method):
     path = f"Panel/{name}"
-    return button(name, path, x, y, 140, 140, sprite, calls("@:DialogPause", method),
-                  [obj("Icon", [rect(0, 6, 86, 86), image("ui/" + glyph, raycast=False)])])
+    return button(name, path, x, y, 130, 130, sprite, calls("@:DialogPause", method),
+                  [obj("Icon", [rect(0, 6, 80, 80), image("ui/" + glyph, raycast=False)])])
 
 
+# The battle dialogs sit a little below the centre, so that their titles leave the HUD's
+# top bar (wave text, counters) readable under the dim, and everything on the board stays
+# on its parchment (about 40 px of frame all round).
 def dialog_pause():
-    panel = obj("Panel", [rect(0, -10, 900, 800), image("ui/dialog_board")], [
-        ribbon("Pause", "Pause", 370, sprite="ui/dialog_ribbon_blue"),
-        wide_button("Resume", 190, "ui/button_green", "icon_play", "Resume", "Resume", "onResumeClick"),
-        wide_button("Restart", 40, "ui/button_orange", "icon_restart", "Restart", "Restart", "onRestartClick"),
-        wide_button("Exit", -110, "ui/button_red", "icon_home", "Exit", "Exit", "onExitClick"),
-        round_button("Settings", -110, -265, "ui/round_blue", "icon_settings", "onSettingClick"),
-        round_button("Ranking", 110, -265, "ui/round_purple", "icon_ranking", "onRankClick"),
+    panel = obj("Panel", [rect(0, -70, 900, 740), image("ui/dialog_board")], [
+        ribbon("Pause", "Pause", 340, sprite="ui/dialog_ribbon_blue"),
+        wide_button("Resume", 165, "ui/button_green", "icon_play", "Resume", "Resume", "onResumeClick"),
+        wide_button("Restart", 35, "ui/button_orange", "icon_restart", "Restart", "Restart", "onRestartClick"),
+        wide_button("Exit", -95, "ui/button_red", "icon_home", "Exit", "Exit", "onExitClick"),
+        round_button("Settings", -110, -232, "ui/round_blue", "icon_settings", "onSettingClick"),
+        round_button("Ranking", 110, -232, "ui/round_purple", "icon_ranking", "onRankClick"),
     ])
     return dialog_root("DialogPause", {"type": "DialogPause"}, [dim(), panel])
 
 
-def named_button(name, path, x, y, sprite, glyph, text, word, pressed):
-    return button(name, path, x, y, 400, 130, sprite, calls(f"@{path}:ButtonHandler", "ButtonPressed", pressed),
-                  [icon(glyph, -130), caption(text, word, 30, 6, 250, 96, 50)],
+def named_button(name, path, x, y, sprite, glyph, text, word, pressed, w=420, h=130):
+    return button(name, path, x, y, w, h, sprite, calls(f"@{path}:ButtonHandler", "ButtonPressed", pressed),
+                  [icon(glyph, -w // 2 + 60, size=min(76, h - 40)), caption(text, word, 38, 6, w - 110, h - 34, 44)],
                   extra=[{"type": "ButtonHandler", "audioClip": CLICK}])
 
 
-def banner(sprite, title, word, y):
-    return obj("Banner", [rect(0, y, 980, 300), image(sprite, raycast=False)],
-               [obj("Title", [rect(0, -2, 620, 110), label(title, word, 84)])])
+def banner(sprite, title, word, y, w=980, h=300, size=84, title_w=620, title_h=110):
+    return obj("Banner", [rect(0, y, w, h), image(sprite, raycast=False)],
+               [obj("Title", [rect(0, -2, title_w, title_h), label(title, word, size)])])
 
 
 def victory_dialog():
-    panel = obj("Panel", [rect(0, -30, 1000, 760), image("ui/dialog_board")], [
-        banner("ui/victory_banner", "Victory", "Victory", 360),
-        obj("KillsCaption", [rect(-110, 170, 520, 80),
+    # The two buttons hang over the board's lower edge, half on the frame, half below it.
+    panel = obj("Panel", [rect(0, -90, 1000, 720), image("ui/dialog_board")], [
+        banner("ui/victory_banner", "Victory", "Victory", 330, 900, 276, 78, 570, 104),
+        obj("KillsCaption", [rect(-110, 150, 520, 80),
                              label("Enemies defeated", "EnemiesDefeated", 48, BROWN, None, align="MiddleRight")]),
-        obj("Kills", [rect(250, 170, 200, 90), label("0", None, 64, "#C0392B", INK, align="MiddleLeft")]),
-        obj("NextCaption", [rect(0, 95, 800, 70), label("Next map", "NextMap", 42, BROWN, None)]),
-        obj("MapImage", [rect(0, -45, 352, 220), image("maps/cards/coming_soon", raycast=False)]),
-        obj("MapName", [rect(0, -190, 600, 70), label("Coming soon", "ComingSoon", 50, BROWN, None)]),
-        named_button("Replay", "Panel/Replay", -215, -300, "ui/button_orange", "icon_restart", "Replay", "Replay", "Restart"),
-        named_button("Continue", "Panel/Continue", 215, -300, "ui/button_green", "icon_play", "Continue", "Continue", "Back"),
+        obj("Kills", [rect(280, 150, 200, 80), label("0", None, 64, "#C0392B", INK, align="MiddleLeft")]),
+        obj("NextCaption", [rect(0, 92, 800, 60), label("Next map", "NextMap", 42, BROWN, None)]),
+        obj("MapImage", [rect(0, -40, 320, 200), image("maps/cards/coming_soon", raycast=False)]),
+        obj("MapName", [rect(0, -185, 600, 60), label("Coming soon", "ComingSoon", 48, BROWN, None)]),
+        named_button("Replay", "Panel/Replay", -215, -350, "ui/button_orange", "icon_restart", "Replay", "Replay",
+                     "Restart", 390, 120),
+        named_button("Continue", "Panel/Continue", 215, -350, "ui/button_green", "icon_play", "Continue", "Continue",
+                     "Back", 390, 120),
     ])
     return dialog_root("VictoryDialog", {"type": "VictoryDialog", "txtKill": "@Panel/Kills:Label",
                                          "mapName": "@Panel/MapName:Label", "mapImage": "@Panel/MapImage:Image"},
@@ -294,11 +300,13 @@ def victory_dialog():
 
 def defeat_menu():
     panel = obj("Panel", [rect(0, -40, 900, 560), image("ui/dialog_board")], [
-        banner("ui/defeat_banner", "Defeat", "Defeat", 260),
+        # Low enough that the ribbon hides the board's top edge behind it.
+        banner("ui/defeat_banner", "Defeat", "Defeat", 245),
         obj("Message", [rect(0, 40, 760, 180),
                         label("The keep has fallen!", "KeepFallen", 54, BROWN, None)]),
-        named_button("Restart", "Panel/Restart", -210, -150, "ui/button_orange", "icon_restart", "Restart", "Restart", "Restart"),
-        named_button("Back", "Panel/Back", 210, -150, "ui/button_blue", "icon_home", "Back", "Back", "Back"),
+        named_button("Restart", "Panel/Restart", -200, -150, "ui/button_orange", "icon_restart", "Restart", "Restart", "Restart",
+                     380),
+        named_button("Back", "Panel/Back", 200, -150, "ui/button_blue", "icon_home", "Back", "Back", "Back", 380),
     ])
     return dialog_root("DefeatMenu", {"type": "DefeatMenu"}, [dim(), panel])
 
