@@ -21,6 +21,7 @@
 #include "progress/common.h"
 #include "progress/data_manager.h"
 #include "towers/camera_control.h"
+#include "towers/gem.h"
 #include "towers/price.h"
 #include "uikit/dialog_confirm.h"
 #include "uikit/toast.h"
@@ -335,9 +336,13 @@ void UiManager::UnitKilled(GameObject* sender, const Text&, const Text&) {
   int bounty = price->getPrice();
 
   int odds = bounty >= 100 ? 10 : bounty < 3 ? 75 : 30;
-  if (Random::Range(0, odds) == 0 && GemPrefag)
-    // The gem takes gemBag and its value from its own component.
-    Instantiate(GemPrefag.get(), sender->transform()->position(), 0.0f);
+  if (Random::Range(0, odds) == 0 && GemPrefag) {
+    GameObject* drop = Instantiate(GemPrefag.get(), sender->transform()->position(), 0.0f);
+    if (Gem* gem = drop ? drop->GetComponent<Gem>() : nullptr) {
+      gem->setBag(gemBag.get());
+      gem->setRandom(bounty < 100 ? 10 : 4);
+    }
+  }
 
   AddGold(bounty);
 

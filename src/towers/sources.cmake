@@ -5,16 +5,24 @@ set(FOLDER_SOURCES
   building_place.cpp
   camera_control.cpp
   camera_script_commands.cpp
+  collector.cpp
   defend_point.cpp
   defender_animation.cpp
   defenders_spawner.cpp
+  dialog_upgrade.cpp
+  effect_item_upgrade.cpp
   fire_storm_spell.cpp
   flame_fire_effects.cpp
   flurry_strike_effect.cpp
+  gem.cpp
+  gem_bag.cpp
+  gem_script_commands.cpp
+  gem_text.cpp
   gold_mine.cpp
   heal.cpp
   heal_effect.cpp
   ice_spell.cpp
+  icon_tower_level.cpp
   price.cpp
   show_info.cpp
   smart_fire.cpp
@@ -23,6 +31,7 @@ set(FOLDER_SOURCES
   spell_script_commands.cpp
   spells_manager.cpp
   status_holder.cpp
+  tabs_controller.cpp
   teleport_effect.cpp
   touch_effects.cpp
   tower.cpp
@@ -36,5 +45,6 @@ set(FOLDER_SOURCES
   tower_script_commands.cpp
   tower_skill_effect.cpp
   unit_info.cpp
+  upgrade_item.cpp
   user_action_icon.cpp
 )

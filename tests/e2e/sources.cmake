@@ -9,6 +9,7 @@ set(E2E_SCRIPTS
   map1_endless.script
   map1_spells.script
   map1_victory.script
+  gems_upgrade.script
   map2_traits.script
   settings_language.script
   settings_sound.script

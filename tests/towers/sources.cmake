@@ -5,6 +5,7 @@ set(FOLDER_SOURCES
   defend_point_test.cpp
   defenders_spawner_test.cpp
   flame_status_test.cpp
+  gem_test.cpp
   gold_mine_test.cpp
   heal_test.cpp
   price_test.cpp
@@ -14,4 +15,5 @@ set(FOLDER_SOURCES
   tower_save_by_wave_test.cpp
   tower_skill_test.cpp
   tower_test.cpp
+  upgrade_item_test.cpp
 )
