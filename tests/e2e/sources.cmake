@@ -6,6 +6,7 @@ set(E2E_SCRIPTS
   map1_endless.script
   map1_victory.script
   map2_traits.script
+  promo_apps.script
   settings_language.script
   settings_sound.script
   towers_none.script

@@ -1,0 +1,13 @@
+set(FOLDER_SOURCES
+  ad.cpp
+  app_icon.cpp
+  app_list_reader.cpp
+  appaditem.cpp
+  dialog_apps.cpp
+  load_list_ads.cpp
+  main_menu_ads.cpp
+  promo_cache.cpp
+  promo_script_commands.cpp
+  promo_ui.cpp
+  sevice.cpp
+)
