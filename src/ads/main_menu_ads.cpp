@@ -116,6 +116,8 @@ void MainMenuAds::LoadAppsToUI() {
 
 void MainMenuAds::ShowBonus(GameObject* slot, const Bonus& bonus) {
   const int amount = Random::Range(bonus.MinBonus, bonus.MaxBonus);
+  // Slots wait hidden in the scene until they have something to show.
+  slot->SetActive(true);
   GameObject* image = Child(slot, "Image");
   SetActive(image, true);
   StartRoutine(RevealBonus(Ref<GameObject>(slot), PromoUi::ContentTexture(bonus.img)));
