@@ -1,5 +1,10 @@
 set(FOLDER_SOURCES
   ad.cpp
+  ad_manager.cpp
+  ad_popup.cpp
+  ad_rewand.cpp
+  ad_unit_ids.cpp
+  ads_script_commands.cpp
   app_icon.cpp
   app_list_reader.cpp
   appaditem.cpp

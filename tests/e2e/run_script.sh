@@ -39,4 +39,7 @@ server.serve_forever()' "$data/served" "$data/port" &
 else
   data_dir="$data"
 fi
-"$exe" --headless --seed 7 --content "$content" --data-dir "$data_dir" --script "$script" "$@"
+# A script may ask for more options on a line "# options: ...", such as a screen size.
+read -r -a options <<< "$(sed -n 's/^# options: //p' "$script" | head -n 1)"
+"$exe" --headless --seed 7 --content "$content" --data-dir "$data_dir" --script "$script" \
+  ${options[@]+"${options[@]}"} "$@"
