@@ -117,7 +117,7 @@ def menu_strip():
                       extra=[pop(), {"type": "appaditem"}], active=False) for i in range(SLOTS)]
     strip = kit.obj("AppsStrip", [
         {"type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],
-         "anchoredPosition": [30, 80], "sizeDelta": [170, 700]},
+         "anchoredPosition": [30, 40], "sizeDelta": [170, 700]},
         {"type": "MainMenuAds", "listApp": [f"@MenuUI/AppsStrip/App{i}" for i in range(SLOTS)],
          "listBous": [], "taked": "img:art/promo/taken"}], tiles)
     button = kit.obj("MoreAppsButton", [
