@@ -296,7 +296,9 @@ struct RawWorld {
       bodies[i]->SetTransform(places[i], 0);
       bodies[i]->SetAwake(true);
     }
-    world.Step(kStep, 1, 1);
+    // As the engine steps its sensor world: a zero time step finds and tests contacts and
+    // skips the solver, which sensor bodies placed by hand do not need.
+    world.Step(0.0f, 1, 1);
   }
 };
 

@@ -129,7 +129,9 @@ struct RawSide {
       bodies[i]->SetTransform(b2Vec2(movers[i].p.x, movers[i].p.y), 0);
       bodies[i]->SetAwake(true);
     }
-    world.Step(kStep, 1, 1);
+    // As the engine steps its sensor world: a zero time step finds and tests contacts and
+    // skips the solver, which sensor bodies placed by hand do not need.
+    world.Step(0.0f, 1, 1);
   }
 };
 

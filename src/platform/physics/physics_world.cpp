@@ -23,6 +23,8 @@ const bool kRegistered = EngineSystems::Register(
     kSystemOrder, [](Engine& e) { return std::make_unique<PhysicsWorld>(e); });
 
 constexpr uint32_t kNoPair = std::numeric_limits<uint32_t>::max();
+// "*" in the layer rules file.
+constexpr int kAnyLayer = -2;
 // Box2D needs a real polygon: a zero-sized box becomes this small one.
 constexpr float kMinHalfExtent = 0.001f;
 
@@ -98,6 +100,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
   std::vector<Collider2D*> firstScratch;
   // Bit j of row i: colliders on layers i and j never touch.
   uint32_t ignored[LayerMask::kLayerCount] = {};
+  static constexpr uint32_t kEveryLayer = 0xFFFFFFFFu;
   uint32_t nextSerial = 0;
   uint64_t step = 0;
   int touching = 0;
@@ -205,8 +208,21 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     e.body->SetAwake(true);
   }
 
+  // A collider whose layer touches no layer makes no contacts: it only matters to overlap
+  // queries (taps), which place it themselves. The step leaves it where it was.
+  bool QueryOnly(const Entry& e) const {
+    return ignored[e.collider->gameObject()->layer] == kEveryLayer && !e.refilter;
+  }
+
   void Sync() {
-    for (Entry& e : entries) Place(e);
+    for (Entry& e : entries)
+      if (!QueryOnly(e)) Place(e);
+  }
+
+  // Before a query: the colliders it may find are placed where their transforms are now.
+  void SyncLayers(int mask) {
+    for (Entry& e : entries)
+      if (LayerMask::Contains(mask, e.collider->gameObject()->layer)) Place(e);
   }
 
   Entry& EntryOf(const Collider2D* c) { return entries[static_cast<size_t>(c->slot_)]; }
@@ -388,7 +404,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
   int Query(Vector2 center, float reach, int mask, std::vector<Collider2D*>& out, Test test) {
     out.clear();
     if (!(reach >= 0)) return 0;
-    Sync();
+    SyncLayers(mask);
     candidates.clear();
     QueryCollector collector;
     collector.hits = &candidates;
@@ -436,13 +452,22 @@ void PhysicsWorld::LoadLayerRules() {
       Log::Error(at + "expected a pair of layer names");
       continue;
     }
-    int a = LayerMask::NameToLayer(r[0].get<std::string>());
-    int b = LayerMask::NameToLayer(r[1].get<std::string>());
-    if (a < 0 || b < 0) {
-      Log::Error(at + "unknown layer \"" + r[a < 0 ? 0 : 1].get<std::string>() + "\"");
+    // "*" stands for every layer, named or not: ["UI", "*"] keeps a layer out of all contacts.
+    const std::string nameA = r[0].get<std::string>(), nameB = r[1].get<std::string>();
+    int a = nameA == "*" ? kAnyLayer : LayerMask::NameToLayer(nameA);
+    int b = nameB == "*" ? kAnyLayer : LayerMask::NameToLayer(nameB);
+    if (a < 0 && a != kAnyLayer) {
+      Log::Error(at + "unknown layer \"" + nameA + "\"");
       continue;
     }
-    IgnoreLayerCollision(a, b, true);
+    if (b < 0 && b != kAnyLayer) {
+      Log::Error(at + "unknown layer \"" + nameB + "\"");
+      continue;
+    }
+    for (int la = 0; la < LayerMask::kLayerCount; ++la)
+      for (int lb = 0; lb < LayerMask::kLayerCount; ++lb)
+        if ((a == kAnyLayer || a == la) && (b == kAnyLayer || b == lb))
+          IgnoreLayerCollision(la, lb, true);
   }
 }
 

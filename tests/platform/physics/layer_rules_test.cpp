@@ -56,6 +56,24 @@ TEST_F(PhysicsTest, LayersOutsideTheTableAlwaysTouch) {
   EXPECT_EQ(Take(), (Lines{"A.Enter(B)", "B.Enter(A)"}));
 }
 
+TEST_F(PhysicsTest, ALayerThatTouchesNothingIsStillFoundWhereItIsNow) {
+  const int ui = LayerMask::NameToLayer("UI");
+  for (int layer = 0; layer < LayerMask::kLayerCount; ++layer) physics->IgnoreLayerCollision(ui, layer);
+  GameObject* tap = Circle("Tap", {0, 0}, 0.3f, ui);
+  Circle("Unit", {0, 0}, 0.3f, 0);
+  Step(2);
+  EXPECT_TRUE(Take().empty()) << "no reports either way";
+  // Moved after the step (as a unit walks between steps): a tap finds it at its new place.
+  tap->transform()->SetPosition(Vector2{3, 0});
+  EXPECT_EQ(Physics2D::OverlapPoint({3, 0}, LayerMask::GetMask({"UI"})), tap->GetComponent<Collider2D>());
+  EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, LayerMask::GetMask({"UI"})), nullptr);
+  // Let back into contacts, it is placed again by the step and touches.
+  physics->IgnoreLayerCollision(ui, 0, false);
+  tap->transform()->SetPosition(Vector2{0, 0});
+  Step();
+  EXPECT_EQ(Take(), (Lines{"Tap.Enter(Unit)", "Unit.Enter(Tap)"}));
+}
+
 TEST(PhysicsLayerRules, TheGamesRulesComeFromContentWithTheirFaultsNamed) {
   LogCapture logs;
   EngineConfig config;
@@ -68,6 +86,8 @@ TEST(PhysicsLayerRules, TheGamesRulesComeFromContentWithTheirFaultsNamed) {
   EXPECT_TRUE(logs.Contains("physics2d.json: /ignoreCollisions/1: unknown layer \"Nowhere\""));
   EXPECT_TRUE(logs.Contains("physics2d.json: /ignoreCollisions/2: expected a pair of layer names"));
   EXPECT_TRUE(logs.Contains("physics2d.json: /ignoreCollisions/3: expected a pair of layer names"));
+  const int ui = LayerMask::NameToLayer("UI");
+  for (int layer : {0, kEnemy, ui, 31}) EXPECT_TRUE(physics->GetIgnoreLayerCollision(ui, layer)) << layer;
 
   Engine plain;  // no rules file: everything touches
   EXPECT_FALSE(plain.GetSystem<PhysicsWorld>()->GetIgnoreLayerCollision(kEnemy, kProjectile));
