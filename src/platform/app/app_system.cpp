@@ -33,6 +33,8 @@ void Application::OpenURL(const std::string& url) {
     Log::Warning("Cannot open " + url + ": " + SDL_GetError());
 }
 
+std::string Application::version() { return WARDLINE_VERSION; }
+
 void Application::Quit() {
   Log::Info("Application quit requested");
   if (Engine* e = Engine::Current()) e->RequestQuit();
