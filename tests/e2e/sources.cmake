@@ -6,6 +6,8 @@ set(E2E_SCRIPTS
   map1_endless.script
   map1_victory.script
   map2_traits.script
+  menus_choose_map.script
+  menus_ranking.script
   settings_language.script
   settings_sound.script
   towers_none.script

@@ -228,7 +228,7 @@ def check_row(name, y, text):
                       {"type": "Toggle", "isOn": False, "interactable": False, "graphic": f"@{path}/Check/Mark:Image",
                        "pressedScale": 1}], [
             obj("Mark", [rt((2, 2), (52, 52)), image("ui/icon_check", raycast=False)])]),
-        obj("Text", [rt((40, 0), (420, 64)), label(text, 38, align="MiddleLeft", color="#FFF4D0")]),
+        obj("Text", [rt((40, 0), (420, 64)), label(text, 38, align="MiddleLeft", color="#4A2E16", outline=None)]),
     ])
 
 
