@@ -12,6 +12,7 @@
 #include "platform/storage/saves.h"
 #include "progress/common.h"
 #include "progress/data_manager.h"
+#include "towers/collector.h"
 #include "uikit/ui_control.h"
 
 namespace wl {
@@ -83,8 +84,9 @@ void LevelManager::Start() {
 
   if (data->collector && data->progress.TowerLevel(DataManager::GemCollector_id) > 0) {
     Vector3 at = GemCollectPos ? GemCollectPos->position() : Vector3{};
-    // The collector takes its resting place from its own component once gems exist.
-    Instantiate(data->collector.get(), at, 0.0f);
+    GameObject* collector = Instantiate(data->collector.get(), at, 0.0f);
+    if (Collector* c = collector ? collector->GetComponent<Collector>() : nullptr)
+      if (GemCollectPos) c->setSleepPos(GemCollectPos.get());
   }
 }
 

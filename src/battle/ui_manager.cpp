@@ -14,11 +14,14 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_2d.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/saves.h"
 #include "platform/ui/ui_raycast.h"
 #include "progress/common.h"
 #include "progress/data_manager.h"
+#include "towers/camera_control.h"
+#include "towers/gem.h"
 #include "towers/price.h"
 #include "uikit/dialog_confirm.h"
 #include "uikit/toast.h"
@@ -269,8 +272,18 @@ void UiManager::CheckEndOfBattle() {
 void UiManager::HandlePointer() {
   if (Input::GetMouseButtonDown(0)) PointerPressed(Input::mousePosition());
   if (Input::GetMouseButtonUp(0)) PointerReleased(Input::mousePosition());
-  // Camera drags go to the map's camera control, which moves by the negated offset in
-  // viewport units, once that control exists on the "Main Camera".
+  if (cameraIsDragged) DragCamera(Input::mousePosition());
+}
+
+void UiManager::DragCamera(Vector2 screen) {
+  Vector2 offset = screen - dragOrigin;
+  // The offset works like a stick: the farther from the press, the faster the pan. Within
+  // the tap threshold it pans nothing, so a tap never nudges the view.
+  if (!CameraControl::IsDrag(offset, static_cast<float>(Screen::height()))) return;
+  CameraControl* control = cameraControl ? cameraControl->GetComponent<CameraControl>() : nullptr;
+  if (!control || Screen::width() <= 0 || Screen::height() <= 0) return;
+  control->MoveX(-offset.x / static_cast<float>(Screen::width()));
+  control->MoveY(-offset.y / static_cast<float>(Screen::height()));
 }
 
 GameObject* UiManager::MapHitOwner(Vector2 screen) const {
@@ -323,9 +336,13 @@ void UiManager::UnitKilled(GameObject* sender, const Text&, const Text&) {
   int bounty = price->getPrice();
 
   int odds = bounty >= 100 ? 10 : bounty < 3 ? 75 : 30;
-  if (Random::Range(0, odds) == 0 && GemPrefag)
-    // The gem takes gemBag and its value from its own component.
-    Instantiate(GemPrefag.get(), sender->transform()->position(), 0.0f);
+  if (Random::Range(0, odds) == 0 && GemPrefag) {
+    GameObject* drop = Instantiate(GemPrefag.get(), sender->transform()->position(), 0.0f);
+    if (Gem* gem = drop ? drop->GetComponent<Gem>() : nullptr) {
+      gem->setBag(gemBag.get());
+      gem->setRandom(bounty < 100 ? 10 : 4);
+    }
+  }
 
   AddGold(bounty);
 

@@ -111,6 +111,9 @@ class UiManager : public Component {
   /// and released on, or "UserUiClick" with the action icon under it.
   void PointerPressed(Vector2 screen);
   void PointerReleased(Vector2 screen);
+  /// While the pointer is held at `screen`: its offset from where it went down, in viewport
+  /// units and negated, is the map camera's pan request, once it is past the tap threshold.
+  void DragCamera(Vector2 screen);
 
   static void Describe(TypeBuilder<UiManager>& t) {
     t.Field("exitSceneName", &UiManager::exitSceneName)

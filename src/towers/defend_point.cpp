@@ -91,6 +91,10 @@ void DefendPoint::UserClick(GameObject*, const Text&, const Text&) {
 void DefendPoint::Relocate() {
   myState = MyState::Inactive;
   Camera* camera = Camera::main();
+  // The tower may have been rebuilt since the move began: the rally point serves the new one.
+  if (!tower)
+    if (BuildingPlace* place = buildingPlace ? buildingPlace.get() : gameObject()->GetComponentInParent<BuildingPlace>())
+      tower = place->gameObject()->GetComponentInChildren<Tower>();
   Tower* owner = tower.get();
   if (camera && owner) {
     Vector2 screen = Input::mousePosition();

@@ -3,15 +3,11 @@
 // object made from `smartFire` (burning or chilling) as a child, refreshed with the shot's
 // damage on every step of contact. Two flames of the same template share one status.
 
-#include <vector>
-
 #include "platform/core/component.h"
 #include "platform/core/type_registry.h"
+#include "towers/status_holder.h"
 
 namespace wl {
-
-class SmartFire;
-class SmartIce;
 
 class FlameFireEffects : public Component {
  public:
@@ -32,16 +28,7 @@ class FlameFireEffects : public Component {
   void OnTriggerStay2D(Collider2D* other) override;
 
  private:
-  // The status found for each enemy in the flame, so a contact on every step does not search
-  // the enemy's children by name; checked to still sit under that enemy before use.
-  struct Known {
-    Ref<GameObject> enemy;
-    Ref<GameObject> status;
-    Ref<SmartFire> fire;
-    Ref<SmartIce> ice;
-  };
-  Known* Remember(GameObject* enemy);
-  std::vector<Known> known_;
+  StatusHolder statuses_;
 };
 
 }  // namespace wl

@@ -45,14 +45,33 @@ void SmartIce::Update() {
     origialSpeed = nav->speed;
     Tint(unit, Color{210 / 255.0f, 77 / 255.0f, 91 / 255.0f, 1});
   }
+  // The chill halves and later doubles whatever speed the unit has, the way "Speed" effects
+  // multiply and divide it, so the two combine in any order: a dash that starts or ends
+  // while the unit is chilled leaves it at the right speed. Alone it ends on exactly the
+  // recorded speed.
   if (timeToStop > 0) {
-    nav->speed = origialSpeed * 0.5f;
+    if (!slowed_) {
+      nav->speed *= kChill;
+      slowed_ = true;
+    }
     return;
   }
-  nav->speed = origialSpeed;
+  Unchill(nav);
   Tint(unit, Color::White());
   for (ParticleSystem* p : gameObject()->GetComponentsInChildren<ParticleSystem>(true)) p->Stop();
   Destroy(gameObject(), 1);
+}
+
+void SmartIce::Unchill(NavAgent* nav) {
+  if (!slowed_) return;
+  slowed_ = false;
+  if (nav) nav->speed /= kChill;
+}
+
+void SmartIce::OnDestroy() {
+  // Taken off a unit that lives on (not at its end): the unit gets its speed back.
+  Transform* parent = transform()->parent();
+  if (slowed_ && parent) Unchill(parent->gameObject()->GetComponent<NavAgent>());
 }
 
 WL_REGISTER_COMPONENT(SmartIce);

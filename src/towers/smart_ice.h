@@ -1,7 +1,8 @@
 #pragma once
 // Chilling: a status object under an enemy that halves its walking speed for `timeToStop`
-// ticks of one second of level time, then gives the recorded speed back. Made by an ice
-// spray's FlameFireEffects (and the ice spell).
+// ticks of one second of level time, then doubles it back. Made by an ice spray's
+// FlameFireEffects (and the ice spell). The halving multiplies the unit's current speed, as
+// "Speed" effects do, so a chill and a speed-up that overlap end on the right speed.
 
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "platform/core/type_registry.h"
 
 namespace wl {
+
+class NavAgent;
 
 class SmartIce : public Component {
  public:
@@ -40,6 +43,13 @@ class SmartIce : public Component {
  protected:
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
+
+ private:
+  static constexpr float kChill = 0.5f;
+  /// Gives back the halving, once.
+  void Unchill(NavAgent* nav);
+  bool slowed_ = false;
 };
 
 }  // namespace wl

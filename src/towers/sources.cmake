@@ -1,14 +1,39 @@
 set(FOLDER_SOURCES
+  air_strike.cpp
   aoe_heal.cpp
   balista_action.cpp
   building_place.cpp
+  camera_control.cpp
+  camera_script_commands.cpp
+  collector.cpp
   defend_point.cpp
+  defender_animation.cpp
   defenders_spawner.cpp
+  dialog_upgrade.cpp
+  effect_item_upgrade.cpp
+  fire_storm_spell.cpp
   flame_fire_effects.cpp
+  flurry_strike_effect.cpp
+  gem.cpp
+  gem_bag.cpp
+  gem_script_commands.cpp
+  gem_text.cpp
+  gold_mine.cpp
   heal.cpp
+  heal_effect.cpp
+  ice_spell.cpp
+  icon_tower_level.cpp
   price.cpp
+  show_info.cpp
   smart_fire.cpp
   smart_ice.cpp
+  special_strike_effect.cpp
+  spell_script_commands.cpp
+  spells_manager.cpp
+  status_holder.cpp
+  tabs_controller.cpp
+  teleport_effect.cpp
+  touch_effects.cpp
   tower.cpp
   tower_action.cpp
   tower_action_build.cpp
@@ -19,4 +44,7 @@ set(FOLDER_SOURCES
   tower_save_by_wave.cpp
   tower_script_commands.cpp
   tower_skill_effect.cpp
+  unit_info.cpp
+  upgrade_item.cpp
+  user_action_icon.cpp
 )

@@ -7,7 +7,18 @@
 //   status every SECONDS       log that line every SECONDS of game time from now on, across
 //                              scenes, and "Status: captured NAME" for every enemy that reaches
 //                              a capture point ("status every 0" stops it)
+//   waitsquad PLACE fight SECONDS  run frames until a defender of the rally point on the
+//                              building place PLACE strikes an enemy that has stopped to fight
+//                              (logs "Squad: PLACE DEFENDER fights ENEMY at X Y")
+//   waitsquad PLACE hold SECONDS   run frames until that squad has defenders and every one
+//                              of them stands on its defend place (logs "Squad: PLACE holds at X Y")
+//   waitburn NAME TICKS SECONDS    follow the first unit named NAME that catches fire and run
+//                              frames until it has lost hit points TICKS times while burning,
+//                              each loss but a first one at once on the frame level time
+//                              reaches a whole second (logs "Burn: NAME -N at T"); fail on a
+//                              later loss off the second, or after SECONDS
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -16,11 +27,18 @@
 #include "battle/level_manager.h"
 #include "battle/ui_manager.h"
 #include "battle/waves_timer.h"
+#include "combat/ai_behavior.h"
+#include "combat/ai_state_attack.h"
+#include "combat/ai_state_idle.h"
+#include "combat/damage_taker.h"
+#include "combat/nav_agent.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/core/engine.h"
 #include "platform/script/script_driver.h"
+#include "towers/defend_point.h"
+#include "towers/smart_fire.h"
 #include "uikit/ui_control.h"
 
 namespace wl {
@@ -115,7 +133,118 @@ std::string Status(ScriptDriver& driver, const ScriptDriver::Args& a) {
   return "";
 }
 
+template <class S>
+S* StateOf(GameObject* unit) {
+  AiBehavior* ai = unit ? unit->GetComponent<AiBehavior>() : nullptr;
+  return ai ? dynamic_cast<S*>(ai->currentState.get()) : nullptr;
+}
+
+std::string Position(const Transform* t) {
+  char at[48];
+  std::snprintf(at, sizeof at, "%.2f %.2f", t->position().x, t->position().y);
+  return at;
+}
+
+// A defender striking an enemy that stands fighting back; "" when there is none.
+std::string Fight(const DefendPoint& point) {
+  for (GameObject* defender : point.GetDefenderList()) {
+    AiStateAttack* attack = StateOf<AiStateAttack>(defender);
+    GameObject* foe = attack ? attack->target.get() : nullptr;
+    if (!foe || !StateOf<AiStateAttack>(foe)) continue;
+    const NavAgent* mover = foe->GetComponent<NavAgent>();
+    if (mover && mover->move) continue;
+    return defender->name + " fights " + foe->name + " at " + Position(foe->transform());
+  }
+  return "";
+}
+
+// Every living defender of the squad (one at least) standing on its place; "" until then.
+std::string Hold(const DefendPoint& point) {
+  if (point.activeDefenders.empty()) return "";
+  for (const auto& [defender, spot] : point.activeDefenders) {
+    if (!defender || !spot || !StateOf<AiStateIdle>(defender.get())) return "";
+    Vector3 d = defender->transform()->position() - spot->position();
+    if (d.x * d.x + d.y * d.y > 0.01f) return "";
+  }
+  return "holds at " + Position(point.transform());
+}
+
+std::string WaitSquad(ScriptDriver& driver, const ScriptDriver::Args& a) {
+  char* end = nullptr;
+  double seconds = a.size() == 3 ? std::strtod(a[2].c_str(), &end) : -1;
+  if (a.size() != 3 || (a[1] != "fight" && a[1] != "hold") || a[2].empty() || *end != '\0' || seconds < 0)
+    return "usage: waitsquad PLACE fight|hold SECONDS";
+  auto point = [&]() -> DefendPoint* {
+    GameObject* place = GameObject::Find(a[0]);
+    return place ? place->GetComponentInChildren<DefendPoint>(true) : nullptr;
+  };
+  if (!point()) return "no rally point on \"" + a[0] + "\"";
+  constexpr float kFrame = 1.0f / 60;
+  for (double waited = 0; waited <= seconds; waited += kFrame) {
+    DefendPoint* p = point();
+    if (!p) return "the rally point of \"" + a[0] + "\" is gone";
+    std::string seen = a[1] == "fight" ? Fight(*p) : Hold(*p);
+    if (!seen.empty()) {
+      Log::Info("Squad: " + a[0] + " " + seen);
+      return "";
+    }
+    if (driver.engine().quitRequested()) break;
+    driver.engine().Frame(kFrame);
+  }
+  return "the squad of " + a[0] + (a[1] == "fight" ? " fought nobody" : " did not hold its places") + " in " +
+         a[2] + " s";
+}
+
+bool Burning(const GameObject* unit) {
+  for (const Transform* child : unit->transform()->children())
+    if (child->gameObject()->GetComponent<SmartFire>()) return true;
+  return false;
+}
+
+std::string WaitBurn(ScriptDriver& driver, const ScriptDriver::Args& a) {
+  char* end = nullptr;
+  long ticks = a.size() == 3 ? std::strtol(a[1].c_str(), &end, 10) : -1;
+  if (a.size() != 3 || a[1].empty() || *end != '\0' || ticks < 1) return "usage: waitburn NAME TICKS SECONDS";
+  double seconds = std::strtod(a[2].c_str(), &end);
+  if (a[2].empty() || *end != '\0' || seconds < 0) return "usage: waitburn NAME TICKS SECONDS";
+  constexpr float kFrame = 1.0f / 60;
+  Ref<GameObject> unit;
+  int last = 0;
+  long seen = 0;
+  int frames = 0;  // since the unit was found burning
+  for (double waited = 0; waited <= seconds; waited += kFrame, ++frames) {
+    if (!unit) {
+      if (seen > 0) return a[0] + " was gone after " + std::to_string(seen) + " burn ticks";
+      for (DamageTaker* health : FindObjectsOfType<DamageTaker>())
+        if (health->gameObject()->name == a[0] && !health->isDie() && Burning(health->gameObject())) {
+          unit = health->gameObject();
+          last = health->currentHitpoints;
+          frames = 0;
+          break;
+        }
+    } else if (const DamageTaker* health = unit->GetComponent<DamageTaker>()) {
+      if (health->currentHitpoints < last) {
+        const float now = Time::timeSinceLevelLoad();
+        char line[96];
+        std::snprintf(line, sizeof line, "Burn: %s -%d at %.2f", a[0].c_str(), last - health->currentHitpoints, now);
+        Log::Info(line);
+        // The tick that comes at once as the fire catches may fall anywhere; every later one
+        // on the first frame at or past a whole second of level time.
+        const bool atOnce = seen == 0 && frames <= 1;
+        if (!atOnce && now - std::floor(now) > kFrame * 1.5f) return std::string(line) + ": not on a whole second";
+        if (++seen >= ticks) return "";
+      }
+      last = health->currentHitpoints;
+    }
+    if (driver.engine().quitRequested()) break;
+    driver.engine().Frame(kFrame);
+  }
+  return "saw " + std::to_string(seen) + " of " + a[1] + " burn ticks on " + a[0] + " in " + a[2] + " s";
+}
+
 [[maybe_unused]] const bool registered = [] {
+  ScriptDriver::RegisterGlobal("waitburn", WaitBurn);
+  ScriptDriver::RegisterGlobal("waitsquad", WaitSquad);
   ScriptDriver::RegisterGlobal("waitgold", WaitGold);
   ScriptDriver::RegisterGlobal("status", Status);
   return true;

@@ -6,6 +6,7 @@
 
 #include "combat/bullet_firer.h"
 #include "combat/combat_test_kit.h"
+#include "combat/effect_control.h"
 #include "combat/nav_agent.h"
 #include "platform/physics/circle_collider_2d.h"
 #include "progress/data_manager.h"
@@ -145,6 +146,53 @@ TEST_F(FlameStatusTest, ChillHalvesTheSpeedThenGivesTheRecordedSpeedBack) {
   EXPECT_FLOAT_EQ(nav->speed, 0.8f) << "exactly the recorded speed";
   Seconds(1.5f);
   EXPECT_EQ(StatusCount(orc, "SmartIce"), 0);
+}
+
+TEST_F(FlameStatusTest, AChillAndASpeedEffectCombineInEitherOrder) {
+  // A berserker's dash (speed ×2.5) starting and ending while chilled, and a chill taken
+  // during a dash: each ends on the speed the other leaves.
+  for (bool chillFirst : {true, false}) {
+    GameObject* orc = Walker("Orc", {0, 0}, 100, 2);
+    auto* effects = orc->AddComponent<EffectControl>();
+    NavAgent* nav = orc->GetComponent<NavAgent>();
+    auto chill = [&] {
+      GameObject* spray = Flame("Spray", {0, 0}, 0, chilling.get())->gameObject();
+      Step(3);
+      Destroy(spray);
+    };
+    if (chillFirst) {
+      chill();
+      EXPECT_FLOAT_EQ(nav->speed, 1);
+      effects->AddEffect("Speed", 1.5f, 2, nullptr);
+      Step();
+      EXPECT_FLOAT_EQ(nav->speed, 2.5f) << "dashing while chilled";
+      Seconds(2.1f);
+      EXPECT_FLOAT_EQ(nav->speed, 1) << "the dash ends, still chilled";
+    } else {
+      effects->AddEffect("Speed", 1.5f, 8, nullptr);
+      Step();
+      chill();
+      EXPECT_FLOAT_EQ(nav->speed, 2.5f) << "chilled while dashing";
+    }
+    Seconds(5);
+    EXPECT_FLOAT_EQ(nav->speed, chillFirst ? 2 : 5) << "the chill ends; chill first: " << chillFirst;
+    Seconds(4);
+    EXPECT_FLOAT_EQ(nav->speed, 2) << "both over; chill first: " << chillFirst;
+    Destroy(orc);
+    Step();
+  }
+}
+
+TEST_F(FlameStatusTest, AChillTakenOffALivingUnitGivesItsSpeedBack) {
+  GameObject* orc = Walker("Orc", {0, 0}, 100, 2);
+  GameObject* spray = Flame("Spray", {0, 0}, 0, chilling.get())->gameObject();
+  Step(3);
+  Destroy(spray);
+  NavAgent* nav = orc->GetComponent<NavAgent>();
+  ASSERT_FLOAT_EQ(nav->speed, 1);
+  Destroy(orc->transform()->GetChild(1)->gameObject());
+  Step();
+  EXPECT_FLOAT_EQ(nav->speed, 2);
 }
 
 }  // namespace

@@ -1,9 +1,19 @@
 set(FOLDER_SOURCES
+  camera_control_test.cpp
+  camera_drag_test.cpp
+  camera_touch_content_test.cpp
   defend_point_test.cpp
+  defenders_spawner_test.cpp
   flame_status_test.cpp
+  gem_test.cpp
+  gold_mine_test.cpp
   heal_test.cpp
   price_test.cpp
+  show_info_test.cpp
+  spells_test.cpp
   tower_action_test.cpp
   tower_save_by_wave_test.cpp
+  tower_skill_test.cpp
   tower_test.cpp
+  upgrade_item_test.cpp
 )

@@ -42,9 +42,16 @@ TOWERS = {
 }
 # Where the weapon of the attack content sits on each tier's body (matches towers.py).
 WEAPON_TOP = {1: 0.62, 2: 0.74, 3: 0.86}
-# The skill effect of each top tier (the effect classes arrive with the tower skills).
+# The skill effect of each top tier (written by skills() below).
 SKILLS = {"ballista": "Volley", "barracks": "SquadHeal", "cannon": "HeavyShell", "fire": "FireVolley",
           "light": "Recall", "ice": "DeepFreeze"}
+# The defender each barracks tier keeps (content/templates/defenders, tools/units_content/defenders.py).
+DEFENDERS = {1: "militia", 2: "footman", 3: "knight"}
+# Gold mine per tier: gold per payment; a payment every GOLD_INTERVAL seconds of level time
+# (one less from gold mine upgrade level 3). A tier-1 mine pays its price back in about two
+# and a half minutes, about half a campaign map; the upgrades pay faster.
+GOLD_PER_PAYMENT = {1: 2, 2: 3, 3: 5}
+GOLD_INTERVAL = 3
 
 YELLOW = [1, 0.92156863, 0.015686275, 1]
 # Radius of a built tower's ring in reference pixels, around the middle of its body (0.55 units
@@ -165,9 +172,15 @@ def range_indicator(scale, collider=False):
                  "sortingOrder": 50}]}]}
 
 
-def click_area():
-    return {"name": "Click", "tag": "UnitInfo", "layer": "Tower",
+def click_area(kind=None):
+    """The tap area. A built tower's also carries its name for the info panel (a word of
+    content/lang); the figures come from its attack or barracks. The empty place has none, so
+    a tap on it only opens the build ring."""
+    area = {"name": "Click", "tag": "UnitInfo", "layer": "Tower",
             "components": [{"type": "BoxCollider2D", "size": [1.3, 1.3], "offset": [0, 0.5], "isTrigger": True}]}
+    if kind:
+        area["components"].append({"type": "UnitInfo", "unitName": "Tower" + NAMES[kind]})
+    return area
 
 
 def tower(kind, tier):
@@ -189,12 +202,15 @@ def tower(kind, tier):
         icons.append(mode_icon((-RING, 0)))
     children = [{"name": "Body", "components": [
         {"type": "SpriteRenderer", "sprite": f"img:art/towers/{kind}_{tier}", "pivot": [0.5, 0.1]},
-        {"type": "SpriteSorting", "isStatic": True}]}, click_area()]
+        {"type": "SpriteSorting", "isStatic": True}]}, click_area(kind)]
     if kind == "barracks":
         icons.append(move_icon((RING, 0)))
         comps.append({"type": "DefendersSpawner", "cooldown": 10, "maxNum": 2 if tier < 3 else 3,
+                      "prefab": f"res:templates/defenders/{DEFENDERS[tier]}",
                       "spawnPoint": "@SpawnPoint:Transform"})
         children.append({"name": "SpawnPoint", "position": [0, -0.15]})
+    if kind == "goldmine":
+        comps.append({"type": "GoldMine", "goldCollect": GOLD_PER_PAYMENT[tier], "collectPerSecond": GOLD_INTERVAL})
     if info["range"]:
         children.append(range_indicator(info["range"][tier - 1], collider=kind == "barracks"))
     if kind in SHOOTS:
@@ -262,8 +278,65 @@ def others():
                 {"path": "", "property": "alpha", "keys": [
                     {"time": 0, "value": 1}, {"time": 0.5, "value": 1}, {"time": 0.8, "value": 0}]}]}]},
         {"type": "DelayToDestroyOnStart", "time": 0.8}]}
-    for kind, skill in SKILLS.items():
-        out[f"skills/{skill}"] = {"name": skill, "components": [{"type": "TowerSkillEffect"}]}
+    out.update(skills())
+    return out
+
+
+def shell(name, sprite_color, size, blast, trail_colors):
+    """A lobbed skill shell (the cannon's flight) with its blast components and a trail."""
+    start, end = trail_colors
+    return {"name": name, "layer": "Projectile", "components": [
+        {"type": "BulletArrow", "lifeTime": 4, "speed": 3.4, "speedUpOverTime": 3, "hitDistance": 0.2,
+         "ballisticOffset": 0.45, "freezeRotation": True, "effect": "@Trail"}] + blast + [
+        {"type": "CircleCollider2D", "radius": 0.08, "isTrigger": True},
+        {"type": "SpriteRenderer", "sprite": "img:art/projectiles/cannon_shell", "size": [size, size],
+         "color": sprite_color, "sortingLayer": "Projectile", "sortingOrder": 0}],
+        "children": [{"name": "Trail", "components": [
+            {"type": "ParticleSystem", "sortingLayer": "Projectile", "sortingOrder": -1, "playOnAwake": True,
+             "loop": True, "rateOverTime": 30, "maxParticles": 32, "direction": 90, "spreadAngle": 360,
+             "startLifetime": [0.3, 0.5], "startSpeed": [0.02, 0.12], "startSize": [0.08, 0.14],
+             "startColor": start, "endColor": end, "endSizeFactor": 2.2, "sprite": "img:art/effects/smoke"}]}]}
+
+
+def skills():
+    """The top tiers' skills. The strikes fire the tower's own attack (its damage per shot):
+    the ballista a heavy bolt at every enemy in reach, the cannon one big shell at the first
+    it finds; the flame and the spray, whose jets throw nothing, lob fire bombs and frost
+    shells at every enemy in reach (the frost slows all around where it lands). The barracks
+    heals its squad to full; the light tower sends the first enemy it finds 3 units back
+    along its road."""
+    out = {}
+    out["skills/Volley"] = {"name": "Volley", "components": [
+        {"type": "FlurryStrikeEffect", "bulletPrefab": "res:templates/projectiles/ballista_heavy_bolt"}]}
+    out["skills/HeavyShell"] = {"name": "HeavyShell", "components": [
+        {"type": "SpecialStrikeEffect", "bulletPrefab": "res:templates/towers/skills/HeavyShellShot"}]}
+    out["skills/HeavyShellShot"] = shell("HeavyShellShot", "#FFFFFFFF", 0.42, [
+        {"type": "AoeDamage", "radius": 1.5, "tags": ["Enemy"], "explosion": "res:templates/effects/explosion",
+         "explosionDuration": 0.8, "sfx": "Explosion"}], ("#C9C5BEB0", "#8A867F00"))
+    out["skills/FireVolley"] = {"name": "FireVolley", "components": [
+        {"type": "FlurryStrikeEffect", "bulletPrefab": "res:templates/towers/skills/FireBomb"}]}
+    out["skills/FireBomb"] = shell("FireBomb", "#FF9A3CFF", 0.3, [
+        {"type": "AoeDamage", "aoeDamageRate": 40, "radius": 0.7, "tags": ["Enemy"],
+         "explosion": "res:templates/effects/explosion", "explosionDuration": 0.8, "sfx": "Explosion"}],
+        ("#FFB347E0", "#E0401000"))
+    out["skills/DeepFreeze"] = {"name": "DeepFreeze", "components": [
+        {"type": "FlurryStrikeEffect", "bulletPrefab": "res:templates/towers/skills/FrostShell"}]}
+    out["skills/FrostShell"] = shell("FrostShell", "#9FDCFFFF", 0.3, [
+        {"type": "AoeDamage", "aoeDamageRate": 15, "radius": 0.8, "tags": ["Enemy"]},
+        {"type": "AoeEffect", "effectName": "Speed", "modifier": -0.6, "duration": 4, "radius": 0.8,
+         "tags": ["Enemy"], "explosionFx": "res:templates/towers/skills/FrostBurst", "explosionFxDuration": 1}],
+        ("#CFEFFFE0", "#7FC8FF00"))
+    out["skills/FrostBurst"] = {"name": "FrostBurst", "components": [
+        {"type": "ParticleSystem", "sortingLayer": "Effect", "sortingOrder": 2, "playOnAwake": True, "loop": False,
+         "duration": 0.2, "rateOverTime": 0, "bursts": [{"time": 0, "count": 24}], "maxParticles": 28,
+         "direction": 90, "spreadAngle": 360, "radius": 0.15, "startLifetime": [0.35, 0.7],
+         "startSpeed": [0.8, 2.2], "startSize": [0.1, 0.2], "startSpin": [-180, 180], "startColor": "#F2FDFFFF",
+         "endColor": "#7FC8FF00", "drag": 4, "sprite": "img:art/effects/ice_shard"}]}
+    out["skills/SquadHeal"] = {"name": "SquadHeal", "components": [
+        {"type": "HealEffect", "healFxPrefab": "res:templates/effects/heal_glow", "fxDuration": 1}]}
+    out["skills/Recall"] = {"name": "Recall", "components": [
+        {"type": "TeleportEffect", "teleportOffset": -3, "fxPrefab": "res:templates/effects/summon_flash",
+         "fxDuration": 1.2}]}
     return out
 
 

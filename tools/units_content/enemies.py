@@ -190,6 +190,18 @@ def template(e):
     }
 
 
+def tap_area(e):
+    """What a tap finds: a trigger over the whole figure, roomier than the body for a finger,
+    tagged "UnitInfo" for the HUD's hit test, with the name the info panel shows (a word of
+    content/lang). On the "UI" layer, which only taps look for."""
+    flying = e.get("flying", False)
+    height = e["height"]
+    centre = e["body"][1] if flying else height * 0.5
+    return {"name": "Info", "tag": "UnitInfo", "layer": "UI", "position": [0, round(centre, 3)],
+            "components": [{"type": "CircleCollider2D", "radius": round(max(0.38, height * 0.55), 3), "isTrigger": True},
+                           {"type": "UnitInfo", "unitName": "Enemy" + e["name"]}]}
+
+
 def dump(obj, indent=0):
     """Objects one key a line, component and child objects each on their own lines, short
     arrays and leaf objects inline: readable in a diff."""
@@ -213,6 +225,8 @@ if __name__ == "__main__":
     os.makedirs(folder, exist_ok=True)
     for e in ROSTER:
         path = os.path.join(folder, e["kind"] + ".json")
+        t = template(e)
+        t["children"].append(tap_area(e))
         with open(path, "w") as f:
-            f.write(dump(template(e)) + "\n")
+            f.write(dump(t) + "\n")
         print("wrote", path)

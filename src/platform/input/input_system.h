@@ -82,6 +82,10 @@ class InputSystem : public EngineSystem {
   bool keyDown(Key key) const { return keys_[Index(key)].down; }
   bool keyUp(Key key) const { return keys_[Index(key)].up; }
   const std::string& inputString() const { return text_; }
+  /// Marks this frame's press of `key` as handled: for the rest of the frame it does not
+  /// read as pressed. For overlays that take a key before the game does (a full-screen ad
+  /// closing on the back key).
+  void ConsumeKeyDown(Key key) { keys_[Index(key)].down = false; }
   /// Events not yet turned into frame state.
   size_t pending() const { return queue_.size(); }
 

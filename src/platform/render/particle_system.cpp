@@ -23,6 +23,7 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& t) {
       .Field("startSpeed", &ParticleSystem::startSpeed)
       .Field("startSize", &ParticleSystem::startSize)
       .Field("startSpin", &ParticleSystem::startSpin)
+      .Field("startRotation", &ParticleSystem::startRotation)
       .Field("startColor", &ParticleSystem::startColor)
       .Field("endColor", &ParticleSystem::endColor)
       .Field("endSizeFactor", &ParticleSystem::endSizeFactor)
@@ -96,7 +97,7 @@ void ParticleSystem::Emit(int count) {
     p.lifetime = std::max(0.01f, NextRandom(startLifetime.x, startLifetime.y));
     p.size = NextRandom(startSize.x, startSize.y);
     p.spin = NextRandom(startSpin.x, startSpin.y);
-    p.rotation = NextRandom(0.0f, 360.0f);
+    p.rotation = NextRandom(startRotation.x, startRotation.y);
     p.color = startColor;
     particles_.push_back(p);
   }

@@ -48,6 +48,9 @@ class ParticleSystem : public Renderer {
   Vector2 startSpeed{1, 2};
   Vector2 startSize{0.2f, 0.3f};
   Vector2 startSpin{0, 0};
+  /// Degrees a particle starts turned by, drawn from this range; [0, 0] keeps the sprite as
+  /// drawn (falling arrows), the default turns each one at random.
+  Vector2 startRotation{0, 360};
   Color startColor = Color::White();
   Color endColor{1, 1, 1, 0};
   float endSizeFactor = 1;

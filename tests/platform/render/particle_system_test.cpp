@@ -207,6 +207,25 @@ TEST(ParticleSystemTest, SizeAndColourFollowTheLife) {
   EXPECT_NEAR(p.color.a, 0.5f, 1e-4);
 }
 
+TEST(ParticleSystemTest, StartRotationStaysInItsRangeAndAnEmptyRangeKeepsTheSpriteAsDrawn) {
+  struct Case {
+    Vector2 range;
+  };
+  for (Case c : {Case{{0, 0}}, Case{{-15, 15}}, Case{{0, 360}}}) {
+    ParticleFixture f;
+    f.ps->startRotation = c.range;
+    f.ps->bursts = {{0, 50}};
+    f.ps->loop = false;
+    f.Start();
+    f.ps->Simulate(0.01f);
+    ASSERT_EQ(f.ps->particleCount(), 50);
+    for (const ParticleSystem::Particle& p : f.ps->particles()) {
+      EXPECT_GE(p.rotation, c.range.x);
+      EXPECT_LE(p.rotation, c.range.y);
+    }
+  }
+}
+
 TEST(ParticleSystemTest, ParticlesLeaveTheGamesRandomSequenceAlone) {
   auto draws = [](bool withParticles) {
     Engine engine;

@@ -1,0 +1,7 @@
+#include "towers/flurry_strike_effect.h"
+
+namespace wl {
+
+WL_REGISTER_COMPONENT(FlurryStrikeEffect);
+
+}  // namespace wl

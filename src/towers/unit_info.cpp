@@ -1,0 +1,7 @@
+#include "towers/unit_info.h"
+
+namespace wl {
+
+WL_REGISTER_COMPONENT(UnitInfo);
+
+}  // namespace wl

@@ -1,0 +1,3 @@
+set(FOLDER_SOURCES
+  house_ad_network_test.cpp
+)
