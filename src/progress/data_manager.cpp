@@ -3,8 +3,10 @@
 #include <chrono>
 #include <ctime>
 
+#include "battle/dialog_pause.h"
 #include "platform/core/log.h"
 #include "platform/storage/storage.h"
+#include "progress/dialog_rank_list.h"
 
 namespace wl {
 
@@ -28,6 +30,8 @@ void DataManager::Awake() {
   }
   instance = this;
   DontDestroyOnLoad(gameObject());
+  // Every battle starts from the menu, so its pause dialog finds the ranking wired here.
+  DialogPause::showRankList = DialogRankList::Show;
   UpdateDataVersion();
   LoadGameProgress();
   LoadGameConfigs();

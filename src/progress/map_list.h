@@ -32,6 +32,10 @@ class MapList : public Component {
 
   std::vector<Level> levels;
 
+  /// A map's name as the player reads it: the word "Map" + the name without spaces
+  /// ("Snow Pass" → "MapSnowPass") in the current language, else the name itself.
+  static std::string DisplayName(const std::string& name);
+
   static void Describe(TypeBuilder<MapList>& t) { t.Field("levels", &MapList::levels); }
 };
 

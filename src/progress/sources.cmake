@@ -1,9 +1,16 @@
 set(FOLDER_SOURCES
   common.cpp
   data_manager.cpp
+  dialog_rank_list.cpp
+  dialog_rank_list_item.cpp
   game_progress_data.cpp
+  level_bar.cpp
+  level_choose.cpp
   loading_game_play.cpp
   main_menu.cpp
   map_list.cpp
+  mode_select_panel.cpp
   quick_play.cpp
+  rank_list.cpp
+  ver.cpp
 )

@@ -27,13 +27,15 @@ TEST_F(MusicTest, TheMenuTuneCarriesThroughLoadingAndTheBattleHasItsOwn) {
   EXPECT_EQ(audio()->CurrentPlaylist(), "MusicBG") << "asked before the sounds were in";
   EXPECT_EQ(MusicStarts(*audio()), 1);
 
-  GameObject::Find("MenuUI/PlayButton")->GetComponent<Button>()->Click();
+  engine->Frame(soundtest::kFrame);
+  GameObject::Find("MenuUI/LevelChoose/LevelPanel/Map1/btnPlay")->GetComponent<Button>()->Click();
+  GameObject::Find("MenuUI/ModeSelectPanel/Board/btn_Campain")->GetComponent<Button>()->Click();
   engine->Frame(soundtest::kFrame);
   ASSERT_EQ(world().activeScene()->name, "LoadingGamePlay");
   engine->Frame(soundtest::kFrame);
   EXPECT_EQ(audio()->CurrentPlaylist(), "MusicBG");
   EXPECT_EQ(MusicStarts(*audio()), 1) << "the menu tune goes on, not from the top";
-  EXPECT_EQ(Played().back(), "UIClick") << "the play button clicks";
+  EXPECT_EQ(Played().back(), "UIClick") << "the mode button clicks";
 
   Run(1.2f);
   ASSERT_EQ(world().activeScene()->name, "Map1");

@@ -32,9 +32,15 @@ class FlowContentTest : public flowtest::FlowTest {
   bool ImageExists(const Sprite& s) {
     return !s.empty() && engine->resources().Exists(s.path(), ".svg");
   }
+  // The way a player starts: Map1's card on the level choice, then the campaign.
+  void ChooseMap1Campaign() {
+    engine->Frame(flowtest::kFrame);  // the level choice lays its cards out at its first frame
+    GameObject::Find("MenuUI/LevelChoose/LevelPanel/Map1/btnPlay")->GetComponent<Button>()->Click();
+    GameObject::Find("MenuUI/ModeSelectPanel/Board/btn_Campain")->GetComponent<Button>()->Click();
+  }
   void Play() {
     OpenMenu();
-    GameObject::Find("MenuUI/PlayButton")->GetComponent<Button>()->Click();
+    ChooseMap1Campaign();
     Run(1.2f);
   }
 };
@@ -74,10 +80,10 @@ TEST_F(FlowContentTest, TheMenuListsNineMapsWithRisingEndlessLevelsThenPlacehold
   EXPECT_NE(UIControl::instane.get(), nullptr) << "the menu has its interface root";
 }
 
-TEST_F(FlowContentTest, ThePlayButtonOpensMap1InCampaignThroughTheLoadingScene) {
+TEST_F(FlowContentTest, ChoosingMap1sCampaignOpensItThroughTheLoadingScene) {
   PlayerPrefs::SetInt("EndlessMode", 1);
   OpenMenu();
-  GameObject::Find("MenuUI/PlayButton")->GetComponent<Button>()->Click();
+  ChooseMap1Campaign();
   engine->Frame(flowtest::kFrame);
   EXPECT_EQ(world().activeScene()->name, "LoadingGamePlay");
   EXPECT_EQ(PlayerPrefs::GetInt("EndlessMode", -1), 0);

@@ -11,6 +11,8 @@ set(E2E_SCRIPTS
   map1_victory.script
   gems_upgrade.script
   map2_traits.script
+  menus_choose_map.script
+  menus_ranking.script
   promo_apps.script
   settings_language.script
   settings_sound.script

@@ -87,13 +87,13 @@ TEST_F(DialogLanguageTest, ItListsEveryLanguageInTheTablesOrderWithTheCurrentOne
 
 TEST_F(DialogLanguageTest, ChoosingALanguageSwitchesItRefreshesTheWordsAndKeepsTheChoice) {
   Open();
-  ASSERT_EQ(Text("MenuUI/PlayButton/Text"), "Play");
+  ASSERT_EQ(Text("MenuUI/LevelChoose/LevelPanel/Map1/btnPlay/Text"), "Play");
   Item("French")->GetComponent<Button>()->Click();
   EXPECT_EQ(Languages::Get().CurrentCode(), "fr");
   EXPECT_EQ(SelectedItems(), "French");
   EXPECT_EQ(events->Count("LevelTextupdateUI"), 1);
   EXPECT_EQ(events->SenderNames("LevelTextupdateUI"), std::vector<std::string>{"DialogLanguage"});
-  EXPECT_EQ(Text("MenuUI/PlayButton/Text"), "Jouer") << "the menu's words, at once";
+  EXPECT_EQ(Text("MenuUI/LevelChoose/LevelPanel/Map1/btnPlay/Text"), "Jouer") << "the menu's words, at once";
   EXPECT_EQ(Text("MenuUI/DialogLanguage/Panel/Title"), "Langue") << "and the dialog's own";
   EXPECT_EQ(Item("French")->transform()->Find("text")->gameObject()->GetComponent<Label>()->text,
             "Français") << "a language keeps its own name";
@@ -102,7 +102,7 @@ TEST_F(DialogLanguageTest, ChoosingALanguageSwitchesItRefreshesTheWordsAndKeepsT
   Load("MainMenu");
   engine->Frame(kFrame);
   EXPECT_EQ(Languages::Get().CurrentCode(), "fr");
-  EXPECT_EQ(Text("MenuUI/PlayButton/Text"), "Jouer");
+  EXPECT_EQ(Text("MenuUI/LevelChoose/LevelPanel/Map1/btnPlay/Text"), "Jouer");
 }
 
 TEST_F(DialogLanguageTest, ChoosingTheCurrentLanguageStillAnnouncesIt) {

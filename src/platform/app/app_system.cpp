@@ -63,6 +63,8 @@ void Application::SetUrlOpener(UrlOpener opener) {
   if (AppSystem* s = Current()) s->opener = std::move(opener);
 }
 
+std::string Application::version() { return WARDLINE_VERSION; }
+
 void Application::Quit() {
   Log::Info("Application quit requested");
   if (Engine* e = Engine::Current()) e->RequestQuit();

@@ -29,6 +29,8 @@ class Application {
   static void SetUrlOpener(UrlOpener opener);
   /// Asks the current engine to stop after this frame; logs "Application quit requested".
   static void Quit();
+  /// The application's version string ("0.1.0"), as the build names it.
+  static std::string version();
 };
 
 }  // namespace wl

@@ -19,6 +19,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/raw_image.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_layout.h"
 
@@ -462,7 +463,29 @@ void RenderSystem::DrawUiBranch(GameObject* go, float alpha) {
       DrawGraphic(*g, world, rect, alpha);
     }
   }
+  const RectMask* mask = rt ? go->GetComponent<RectMask>() : nullptr;
+  if (!mask || !mask->enabled() || dryRun_) {
+    for (Transform* child : go->transform()->children()) DrawUiBranch(child->gameObject(), alpha);
+    return;
+  }
+  // The children are cut to this rectangle, inside any clip an outer mask set.
+  Vector2 min, max;
+  rt->GetWorldCorners(min, max);
+  Vector2 a = view_.toScreen.TransformPoint(min), b = view_.toScreen.TransformPoint(max);
+  PixelRect clip{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+  const std::optional<PixelRect> outer = clip_;
+  if (outer) {
+    float x0 = std::max(clip.x, outer->x), y0 = std::max(clip.y, outer->y);
+    float x1 = std::min(clip.x + clip.width, outer->x + outer->width);
+    float y1 = std::min(clip.y + clip.height, outer->y + outer->height);
+    clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+  }
+  clip_ = clip;
+  device_->SetClipRect(clip);
   for (Transform* child : go->transform()->children()) DrawUiBranch(child->gameObject(), alpha);
+  clip_ = outer;
+  if (outer) device_->SetClipRect(*outer);
+  else device_->ClearClipRect();
 }
 
 void RenderSystem::DrawGraphic(Graphic& g, const Affine2& world, const Rect& rect, float alpha) {

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -125,6 +126,7 @@ class RenderSystem : public EngineSystem {
                 FillOrigin fillOrigin = FillOrigin::Left);
   void DrawCanvases();
   void DrawUiBranch(GameObject* object, float alpha);
+  std::optional<PixelRect> clip_;  // the clip of the mask being drawn, if any
   void DrawGraphic(Graphic& graphic, const Affine2& world, const Rect& rect, float alpha);
   void DrawLabel(Label& label, const Affine2& world, const Rect& rect, float alpha);
   void ReportVisibility();

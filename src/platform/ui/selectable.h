@@ -27,6 +27,9 @@ class Selectable : public Component {
   /// Pointer events, sent by the interface input pass.
   virtual void OnPointerDown();
   virtual void OnPointerUp(bool inside);
+  /// The pointer moved while it holds this control, at a screen position (bottom-left
+  /// origin); also sent on the press and the release. Nothing by default.
+  virtual void OnDrag(Vector2 /*screenPosition*/) {}
 
   static void Describe(TypeBuilder<Selectable>& t) {
     t.Field("interactable", &Selectable::interactable)

@@ -27,7 +27,7 @@ class Slider : public Selectable {
   float normalizedValue() const;
   int AddListener(std::function<void(float)> listener);
   /// Pointer drag at a screen position (sent by the interface input pass).
-  void OnDrag(Vector2 screenPosition);
+  void OnDrag(Vector2 screenPosition) override;
 
   static void Describe(TypeBuilder<Slider>& t) {
     t.Base<Selectable>()

@@ -5,7 +5,9 @@ set(FOLDER_SOURCES
   graphics.cpp
   input_field.cpp
   label.cpp
+  rect_mask.cpp
   rect_transform.cpp
+  scroll_rect.cpp
   selectable.cpp
   slider.cpp
   toggle.cpp

@@ -7,7 +7,6 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
-#include "platform/ui/slider.h"
 #include "platform/ui/ui_raycast.h"
 
 namespace wl {
@@ -102,15 +101,15 @@ void UiInput::Process(const UiPointerFrame& f) {
     pressed_ = target;
     if (target) {
       target->OnPointerDown();
-      // A slider jumps to where it was touched, then follows the pointer.
-      if (auto* slider = dynamic_cast<Slider*>(target)) slider->OnDrag(f.position);
+      // A slider jumps to where it was touched, then follows the pointer; a list grabs it.
+      target->OnDrag(f.position);
     }
   } else if (f.held && !f.up) {
-    if (auto* slider = dynamic_cast<Slider*>(pressed_.get())) slider->OnDrag(f.position);
+    if (Selectable* held = pressed_.get()) held->OnDrag(f.position);
   }
   if (f.up) {
     if (Selectable* target = pressed_.get()) {
-      if (auto* slider = dynamic_cast<Slider*>(target)) slider->OnDrag(f.position);
+      target->OnDrag(f.position);
       std::vector<GameObject*> hits = UiRaycast::RaycastAll(f.position);
       bool inside = !hits.empty() && ControlFor(hits.front()) == target;
       pressed_.Reset();

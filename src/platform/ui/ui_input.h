@@ -4,8 +4,9 @@
 // (UiRaycast's topmost object, or the nearest control above it in the hierarchy). An
 // object on top without a control swallows the press, so a panel blocks the buttons under
 // it. A release over the pressed control is a click (Button), a flip (Toggle) or a focus
-// (InputField); a slider follows the pointer while it is held; typed text, Backspace and
-// Return go to the focused input field, and a press anywhere else ends its edit.
+// (InputField); while the pointer holds a control, OnDrag follows it (a slider's value, a
+// list's scroll); typed text, Backspace and Return go to the focused input field, and a
+// press anywhere else ends its edit.
 //
 // One pointer at a time: the first finger (or the mouse, which Input reports as touch 0)
 // that goes down owns the pass until it goes up; other fingers are ignored meanwhile.

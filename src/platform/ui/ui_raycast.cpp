@@ -5,6 +5,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_layout.h"
 
@@ -24,6 +25,9 @@ void Collect(GameObject* go, Vector2 world, std::vector<GameObject*>& hits) {
         hits.push_back(go);
     }
   }
+  // Children hidden by a mask cannot be pressed where they are hidden.
+  if (const RectMask* mask = go->GetComponent<RectMask>(); mask && mask->enabled() && !mask->Contains(world))
+    return;
   for (Transform* child : go->transform()->children()) Collect(child->gameObject(), world, hits);
 }
 }  // namespace
