@@ -1,7 +1,18 @@
 set(FOLDER_SOURCES
+  ad.cpp
   ad_manager.cpp
   ad_popup.cpp
   ad_rewand.cpp
   ad_unit_ids.cpp
   ads_script_commands.cpp
+  app_icon.cpp
+  app_list_reader.cpp
+  appaditem.cpp
+  dialog_apps.cpp
+  load_list_ads.cpp
+  main_menu_ads.cpp
+  promo_cache.cpp
+  promo_script_commands.cpp
+  promo_ui.cpp
+  sevice.cpp
 )

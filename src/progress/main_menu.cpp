@@ -1,5 +1,6 @@
 #include "progress/main_menu.h"
 
+#include "ads/dialog_apps.h"
 #include "platform/core/world.h"
 #include "platform/storage/player_prefs.h"
 
@@ -13,6 +14,8 @@ void MainMenu::Awake() {
 void MainMenu::Go(const std::string& name) {
   if (World* world = World::Current()) world->LoadScene(name, LoadSceneMode::Single);
 }
+
+void MainMenu::ShowDialogApp() { DialogApps::show(); }
 
 WL_REGISTER_COMPONENT(MainMenu);
 

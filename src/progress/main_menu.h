@@ -15,8 +15,12 @@ class MainMenu : public Component {
 
   /// Loads scene `name` as the only scene.
   void Go(const std::string& name);
+  /// Opens the more-apps dialog.
+  void ShowDialogApp();
 
-  static void Describe(TypeBuilder<MainMenu>& t) { t.Message("Go", &MainMenu::Go); }
+  static void Describe(TypeBuilder<MainMenu>& t) {
+    t.Message("Go", &MainMenu::Go).Message("ShowDialogApp", &MainMenu::ShowDialogApp);
+  }
 
  protected:
   void Awake() override;

@@ -12,6 +12,7 @@ set(E2E_SCRIPTS
   map1_victory.script
   gems_upgrade.script
   map2_traits.script
+  promo_apps.script
   settings_language.script
   settings_sound.script
   squad_hold.script

@@ -512,6 +512,30 @@ HouseAdNetwork::~HouseAdNetwork() {
   }
 }
 
+namespace {
+
+// Picks the creative now and answers after the catalogue's load time, as a real network
+// would: a full-screen ad of type `Ad` holding its own state, or the fill's error.
+template <typename Ad, typename Done>
+void LoadFullScreen(const std::shared_ptr<HouseAdNetwork::Impl>& impl, const std::string& unitId,
+                    AdFormat format, Done done) {
+  HouseAdNetwork::Impl::Fill fill = impl->Choose(unitId, format);
+  std::weak_ptr<HouseAdNetwork::Impl> network = impl;
+  impl->Post(impl->catalog.loadSeconds, [network, fill, format, done] {
+    if (!done) return;
+    if (fill.error) return done(nullptr, fill.error);
+    auto state = std::make_shared<AdState>();
+    state->network = network;
+    state->format = format;
+    state->info = fill.info;
+    state->creative = fill.creative;
+    state->test = fill.test;
+    done(std::make_shared<Ad>(state), std::nullopt);
+  });
+}
+
+}  // namespace
+
 void HouseAdNetwork::Initialize(const std::string& appId, std::function<void()> done) {
   if (appId.empty()) Log::Warning("House ads: started without an application id");
   if (done) impl_->Post(0, std::move(done));
@@ -524,36 +548,12 @@ std::unique_ptr<BannerView> HouseAdNetwork::CreateBanner(const std::string& unit
 
 void HouseAdNetwork::LoadInterstitial(const std::string& unitId, const AdRequest&,
                                       InterstitialLoaded done) {
-  Impl::Fill fill = impl_->Choose(unitId, AdFormat::Interstitial);
-  std::weak_ptr<Impl> network = impl_;
-  impl_->Post(impl_->catalog.loadSeconds, [network, fill, done] {
-    if (!done) return;
-    if (fill.error) return done(nullptr, fill.error);
-    auto state = std::make_shared<AdState>();
-    state->network = network;
-    state->format = AdFormat::Interstitial;
-    state->info = fill.info;
-    state->creative = fill.creative;
-    state->test = fill.test;
-    done(std::make_shared<HouseInterstitial>(state), std::nullopt);
-  });
+  LoadFullScreen<HouseInterstitial>(impl_, unitId, AdFormat::Interstitial, std::move(done));
 }
 
 void HouseAdNetwork::LoadRewarded(const std::string& unitId, const AdRequest&,
                                   RewardedLoaded done) {
-  Impl::Fill fill = impl_->Choose(unitId, AdFormat::Rewarded);
-  std::weak_ptr<Impl> network = impl_;
-  impl_->Post(impl_->catalog.loadSeconds, [network, fill, done] {
-    if (!done) return;
-    if (fill.error) return done(nullptr, fill.error);
-    auto state = std::make_shared<AdState>();
-    state->network = network;
-    state->format = AdFormat::Rewarded;
-    state->info = fill.info;
-    state->creative = fill.creative;
-    state->test = fill.test;
-    done(std::make_shared<HouseRewarded>(state), std::nullopt);
-  });
+  LoadFullScreen<HouseRewarded>(impl_, unitId, AdFormat::Rewarded, std::move(done));
 }
 
 void HouseAdNetwork::Poll() { impl_->Poll(); }

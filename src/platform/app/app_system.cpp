@@ -13,7 +13,17 @@ namespace {
 class AppSystem : public EngineSystem {
  public:
   std::unique_ptr<ReviewService> review = std::make_unique<LoggingReviewService>();
+  Application::UrlOpener opener;
 };
+
+// SDL hands the address to the desktop's opener as one argument, never through a shell.
+bool PlatformOpen(const std::string& url) {
+  Engine* e = Engine::Current();
+  if (!e || e->config().video != VideoMode::Window) return true;
+  if (SDL_OpenURL(url.c_str()) == 0) return true;
+  Log::Warning("Cannot open " + url + ": " + SDL_GetError());
+  return false;
+}
 
 [[maybe_unused]] const bool registered = EngineSystems::Register(
     90, [](Engine&) { return std::unique_ptr<EngineSystem>(std::make_unique<AppSystem>()); });
@@ -27,10 +37,30 @@ AppSystem* Current() {
 
 void Application::OpenURL(const std::string& url) {
   if (url.empty()) return;
+  if (!IsOpenableUrl(url)) {
+    Log::Warning("Refused to open " + url);
+    return;
+  }
   Log::Info("Open URL: " + url);
-  Engine* e = Engine::Current();
-  if (e && e->config().video == VideoMode::Window && SDL_OpenURL(url.c_str()) != 0)
-    Log::Warning("Cannot open " + url + ": " + SDL_GetError());
+  AppSystem* s = Current();
+  if (s && s->opener) s->opener(url);
+  else PlatformOpen(url);
+}
+
+bool Application::IsOpenableUrl(std::string_view url) {
+  std::string_view rest;
+  for (std::string_view scheme : {"https://", "market://", "itms-apps://"})
+    if (url.substr(0, scheme.size()) == scheme) rest = url.substr(scheme.size());
+  if (rest.empty()) return false;
+  for (char c : rest) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u <= 0x20 || u == 0x7F || c == '"' || c == '\\' || c == '\'' || c == '`') return false;
+  }
+  return true;
+}
+
+void Application::SetUrlOpener(UrlOpener opener) {
+  if (AppSystem* s = Current()) s->opener = std::move(opener);
 }
 
 void Application::Quit() {

@@ -1,6 +1,7 @@
 #include "platform/web/http_service.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/web/curl_transport.h"
@@ -41,6 +42,19 @@ std::string RefusalOf(std::string_view url) {
   return {};
 }
 
+// Whether the address's host is this machine (loopback by name or number).
+bool IsLoopback(std::string_view url) {
+  std::string_view rest = url.substr(url.find("://") + 3);
+  std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+  if (std::size_t at = authority.rfind('@'); at != std::string_view::npos)
+    authority = authority.substr(at + 1);
+  std::string host(authority.substr(0, authority.front() == '[' ? authority.find(']') + 1
+                                                                 : authority.find(':')));
+  for (char& c : host)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return host == "localhost" || host == "[::1]" || host.rfind("127.", 0) == 0;
+}
+
 // Fills the fields every response kind shares from a finished transfer.
 template <typename Response>
 void Describe(const HttpTransfer& t, const std::string& url, Response& r) {
@@ -56,7 +70,10 @@ void Describe(const HttpTransfer& t, const std::string& url, Response& r) {
 
 }  // namespace
 
-HttpService::HttpService() : HttpService(std::make_unique<CurlTransport>()) {}
+HttpService::HttpService() : HttpService(std::make_unique<CurlTransport>()) {
+  const char* offline = std::getenv("WARDLINE_OFFLINE");
+  localOnly_ = offline && *offline && std::string_view(offline) != "0";
+}
 
 HttpService::HttpService(std::unique_ptr<HttpTransport> transport)
     : transport_(std::move(transport)) {}
@@ -79,6 +96,8 @@ HttpRequestId HttpService::Issue(std::string url, double timeoutSeconds, Callbac
   if (!(timeoutSeconds > 0) || !std::isfinite(timeoutSeconds))
     timeoutSeconds = kDefaultTimeoutSeconds;
   std::string refusal = RefusalOf(url);
+  if (refusal.empty() && localOnly_ && !IsLoopback(url))
+    refusal = "offline: only this machine's addresses are fetched: \"" + url + "\"";
   if (!refusal.empty()) {
     HttpTransfer t;
     t.id = id;

@@ -57,6 +57,13 @@ class HttpService {
   /// Requests issued whose callbacks have not run yet.
   std::size_t PendingCount() const { return pending_.size(); }
 
+  /// Off line, only addresses of this machine (localhost, 127.x.x.x, [::1]) are fetched;
+  /// every other request fails with ConnectionError without touching the network. The
+  /// libcurl service starts off line when the environment variable WARDLINE_OFFLINE is set
+  /// (not empty, not "0"): the tests set it, so no test reaches out to the real servers.
+  void SetLocalOnly(bool localOnly) { localOnly_ = localOnly; }
+  bool IsLocalOnly() const { return localOnly_; }
+
   /// Stops all transfers, drops every pending callback and joins the worker. Idempotent.
   void Shutdown();
   bool IsShutDown() const { return shutDown_; }
@@ -75,6 +82,7 @@ class HttpService {
   std::vector<HttpTransfer> refused_;
   HttpRequestId nextId_ = 1;
   bool shutDown_ = false;
+  bool localOnly_ = false;
 };
 
 }  // namespace wl

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/app/in_app_review.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -23,6 +26,47 @@ TEST(ApplicationTest, OpeningAnAddressIsLoggedAndAnEmptyOneIgnored) {
   Application::OpenURL("");
   EXPECT_EQ(log.Count("Open URL: https://example.org/store"), 1);
   EXPECT_EQ(log.Count("Open URL: "), 0);
+}
+
+TEST(ApplicationTest, OnlyWebAndStoreAddressesReachTheOpener) {
+  Engine engine(Fixtures());
+  std::vector<std::string> opened;
+  Application::SetUrlOpener([&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  struct Case {
+    const char* url;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"https://play.google.com/store/apps/details?id=com.a.b", true},
+      {"market://details?id=com.a.b", true},
+      {"itms-apps://itunes.apple.com/app/id123", true},
+      {"https://", false},
+      {"http://example.org", false},
+      {"HTTPS://example.org", false},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"/usr/bin/xterm", false},
+      {"https://example.org/a b", false},
+      {"https://example.org/a\nb", false},
+      {"https://example.org/\"; rm -rf ~", false},
+      {"https://example.org/$(reboot)`x`", false},
+  };
+  LogCapture log;
+  for (const Case& c : cases) {
+    EXPECT_EQ(Application::IsOpenableUrl(c.url), c.opens) << c.url;
+    opened.clear();
+    Application::OpenURL(c.url);
+    EXPECT_EQ(opened.size(), c.opens ? 1u : 0u) << c.url;
+  }
+  int refused = 0;
+  for (const LogLine& line : log.lines()) refused += line.text.rfind("Refused to open ", 0) == 0;
+  EXPECT_EQ(refused, 10);
+  Application::SetUrlOpener(nullptr);  // back to the platform's: headless opens nothing
+  Application::OpenURL("https://example.org/again");
+  EXPECT_TRUE(opened.empty());
 }
 
 TEST(ApplicationTest, QuitAsksTheRunningEngineToStop) {

@@ -193,4 +193,25 @@ TEST(HttpFacade, DeliversThroughTheInstalledServiceAndForgetsItAtShutdown) {
   Http::Shutdown();
 }
 
+TEST(HttpServiceOffline, OnlyThisMachinesAddressesAreFetched) {
+  auto owned = std::make_unique<FakeTransport>();
+  FakeTransport* fake = owned.get();
+  HttpService http(std::move(owned));
+  http.SetLocalOnly(true);
+  const std::vector<std::string> local = {"http://127.0.0.1:8080/list", "https://LOCALHOST/a",
+                                          "http://[::1]:9/x", "http://user@localhost/y"};
+  const std::vector<std::string> remote = {"https://example.com/", "http://localhost.example.com/",
+                                           "http://127.0.0.1@example.com/", "http://[::2]/"};
+  int refused = 0;
+  for (const std::string& url : local) http.Get(url, 5, {});
+  for (const std::string& url : remote)
+    http.Get(url, 5, [&refused](const HttpResponse& r) {
+      if (r.result == HttpResult::ConnectionError) ++refused;
+    });
+  http.Poll();
+  EXPECT_EQ(refused, 4);
+  ASSERT_EQ(fake->requested().size(), local.size());
+  for (size_t i = 0; i < local.size(); ++i) EXPECT_EQ(fake->requested()[i].url, local[i]);
+}
+
 }  // namespace wl
