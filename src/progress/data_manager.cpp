@@ -1,9 +1,7 @@
 #include "progress/data_manager.h"
 
-#include <chrono>
-#include <ctime>
-
 #include "battle/dialog_pause.h"
+#include "platform/app/local_clock.h"
 #include "platform/core/log.h"
 #include "platform/storage/storage.h"
 #include "progress/dialog_rank_list.h"
@@ -12,14 +10,7 @@ namespace wl {
 
 Ref<DataManager> DataManager::instance;
 
-std::function<std::string()> DataManager::localTimeNow = [] {
-  std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
-  return std::string(text);
-};
+std::function<std::string()> DataManager::localTimeNow = [] { return LocalClock::Now().ToString(); };
 
 void DataManager::Awake() {
   // The main menu is loaded again after every battle: its fresh copy steps aside so the

@@ -63,7 +63,7 @@ class DataManager : public Component {
   /// name gives the second entry (null when the list is shorter).
   const MapList::Level* NextLevelOfLevelPlaying(const std::string& sceneName) const;
 
-  /// Local wall-clock time as "YYYY-MM-DDTHH:MM:SS". Tests replace it.
+  /// Local time as "YYYY-MM-DDTHH:MM:SS", from LocalClock. Tests replace it.
   static std::function<std::string()> localTimeNow;
 
   static void Describe(TypeBuilder<DataManager>& t) {

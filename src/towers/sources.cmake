@@ -14,6 +14,8 @@ set(FOLDER_SOURCES
   fire_storm_spell.cpp
   flame_fire_effects.cpp
   flurry_strike_effect.cpp
+  free_gem.cpp
+  free_gem_script_commands.cpp
   gem.cpp
   gem_bag.cpp
   gem_script_commands.cpp

@@ -5,13 +5,18 @@
 # A script with a line "# serve: DIR" (DIR relative to the script's folder) gets a web
 # server on 127.0.0.1 for the run, serving a copy of DIR; "@SERVER@" in the script and in
 # the copied .txt and .json files becomes the server's address ("http://127.0.0.1:PORT").
+#
+# A line "restart" ends the game there and starts it again on the same player folder, as a
+# player closing and reopening the app; each run sees only its own lines (the others are
+# blanked, so messages keep the script's line numbers).
 set -euo pipefail
 exe="$1"; content="$2"; script="$3"; shift 3
 data="$(mktemp -d "${TMPDIR:-/tmp}/wardline-e2e.XXXXXX")"
+parts="$(mktemp -d "${TMPDIR:-/tmp}/wardline-e2e-parts.XXXXXX")"
 server_pid=""
 cleanup() {
   if [ -n "$server_pid" ]; then kill "$server_pid" 2>/dev/null || true; fi
-  rm -rf "$data"
+  rm -rf "$data" "$parts"
 }
 trap cleanup EXIT
 serve="$(sed -n 's/^# serve: //p' "$script" | head -n 1)"
@@ -41,5 +46,14 @@ else
 fi
 # A script may ask for more options on a line "# options: ...", such as a screen size.
 read -r -a options <<< "$(sed -n 's/^# options: //p' "$script" | head -n 1)"
-"$exe" --headless --seed 7 --content "$content" --data-dir "$data_dir" --script "$script" \
-  ${options[@]+"${options[@]}"} "$@"
+runs=$(( $(grep -c '^restart[[:space:]]*$' "$script" || true) + 1 ))
+for (( run = 1; run <= runs; run++ )); do
+  part="$script"
+  if (( runs > 1 )); then
+    part="$parts/run$run.script"
+    awk -v want="$run" '/^restart[[:space:]]*$/ { ++n; print "#"; next }
+                        { print (n + 1 == want ? $0 : "#") }' n=0 "$script" > "$part"
+  fi
+  "$exe" --headless --seed 7 --content "$content" --data-dir "$data_dir" --script "$part" \
+    ${options[@]+"${options[@]}"} "$@"
+done

@@ -3,6 +3,7 @@
 set(E2E_SCRIPTS
   camera_info_ads.script
   flame_burn.script
+  free_gems.script
   gold_mine.script
   map1_defeat.script
   map1_dialogs.script

@@ -5,6 +5,7 @@ set(FOLDER_SOURCES
   defend_point_test.cpp
   defenders_spawner_test.cpp
   flame_status_test.cpp
+  free_gem_test.cpp
   gem_test.cpp
   gold_mine_test.cpp
   heal_test.cpp

@@ -1,3 +1,4 @@
 set(FOLDER_SOURCES
   app_system.cpp
+  local_clock.cpp
 )

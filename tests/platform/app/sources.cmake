@@ -1,3 +1,4 @@
 set(FOLDER_SOURCES
   application_test.cpp
+  local_clock_test.cpp
 )
