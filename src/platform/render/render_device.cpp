@@ -104,6 +104,11 @@ TextLayout RenderDevice::LayoutLabel(std::string_view text, const TextStyle& sty
   return LayoutText(text, style, boxWidth, boxHeight, *fonts_);
 }
 
+TextLayout RenderDevice::FitLabel(std::string_view text, const TextStyle& style, float boxWidth,
+                                  float boxHeight) {
+  return LayoutTextToFit(text, style, boxWidth, boxHeight, *fonts_);
+}
+
 Vector2 RenderDevice::MeasureText(std::string_view text, const TextStyle& style,
                                   float wrapWidth) {
   TextStyle s = style;

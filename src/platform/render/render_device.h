@@ -126,6 +126,10 @@ class RenderDevice {
   /// Lays out a label as DrawText would, positions relative to the box's top-left corner.
   TextLayout LayoutLabel(std::string_view text, const TextStyle& style, float boxWidth = 0,
                          float boxHeight = 0);
+  /// LayoutLabel, made smaller when the text does not fit the box (LayoutTextToFit): the
+  /// interface's labels, whose words change length with the language.
+  TextLayout FitLabel(std::string_view text, const TextStyle& style, float boxWidth,
+                      float boxHeight);
   /// Size of a label in pixels; `wrapWidth` 0 means one line per '\n'.
   Vector2 MeasureText(std::string_view text, const TextStyle& style, float wrapWidth = 0);
 

@@ -562,7 +562,7 @@ void RenderSystem::DrawLabel(Label& label, const Affine2& world, const Rect& rec
   Label::DrawCache& cache = label.drawCache_;
   if (cache.width != bw || cache.height != bh || !(cache.style == style) ||
       cache.text != label.text) {
-    cache.layout = device_->LayoutLabel(label.text, style, bw, bh);
+    cache.layout = device_->FitLabel(label.text, style, bw, bh);
     cache.text = label.text;
     cache.style = style;
     cache.width = bw;

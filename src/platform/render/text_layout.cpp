@@ -100,6 +100,8 @@ TextLayout LayoutRuns(const std::vector<TextRun>& runs, const TextStyle& style, 
       float w = items[j].advance + (j > start ? items[j].kern : 0);
       if (wrapping && j > start && !IsSpace(items[j].cp) && x + w > boxWidth + 0.01f) {
         end = next = lastBreak > start ? lastBreak : j;
+        if (lastBreak == start && !IsCjkCodepoint(items[j].cp) && !IsCjkCodepoint(items[j - 1].cp))
+          out.brokeWord = true;
         break;
       }
       x += w;
@@ -173,6 +175,24 @@ TextLayout LayoutText(std::string_view text, const TextStyle& style, float boxWi
   std::vector<TextRun> runs;
   if (!text.empty()) runs.push_back({std::string(text), std::nullopt, false, 0});
   return LayoutRuns(runs, style, boxWidth, boxHeight, metrics);
+}
+
+TextLayout LayoutTextToFit(std::string_view text, const TextStyle& style, float boxWidth,
+                           float boxHeight, GlyphMetricsSource& metrics, float minScale) {
+  auto overflows = [&](const TextLayout& l) {
+    if (l.brokeWord) return true;
+    if (!(boxWidth > 0)) return false;
+    if (!style.wrap) return l.width > boxWidth + 0.5f;
+    return l.lines.size() > 1 && boxHeight > 0 && l.height > boxHeight + 0.5f;
+  };
+  TextLayout layout = LayoutText(text, style, boxWidth, boxHeight, metrics);
+  TextStyle smaller = style;
+  const float floor = style.scale * minScale;
+  while (overflows(layout) && smaller.scale > floor) {
+    smaller.scale = std::max(floor, smaller.scale * 0.9f);
+    layout = LayoutText(text, smaller, boxWidth, boxHeight, metrics);
+  }
+  return layout;
 }
 
 }  // namespace wl

@@ -76,6 +76,7 @@ struct TextLayout {
   std::vector<TextLine> lines;
   float width = 0;   ///< widest line
   float height = 0;  ///< all lines
+  bool brokeWord = false;  ///< a word wider than the box was broken between characters
 };
 
 /// The pixel size a font size draws at (rounded and clamped to 1..512); scale not applied.
@@ -92,6 +93,14 @@ TextLayout LayoutRuns(const std::vector<TextRun>& runs, const TextStyle& style, 
 /// Parses `text` (unless the style turns rich text off) and lays it out.
 TextLayout LayoutText(std::string_view text, const TextStyle& style, float boxWidth,
                       float boxHeight, GlyphMetricsSource& metrics);
+
+/// LayoutText, made smaller when the text does not fit its box: while a word has to be
+/// broken between characters, wrapped lines run below the box, or an unwrapped line runs
+/// past its sides, the scale steps down, to no less than `minScale` of the style's. Text
+/// that fits is laid out as LayoutText does. A translation longer than the words the box
+/// was made for then reads whole instead of split mid-word or spilling over its neighbours.
+TextLayout LayoutTextToFit(std::string_view text, const TextStyle& style, float boxWidth,
+                           float boxHeight, GlyphMetricsSource& metrics, float minScale = 0.6f);
 
 /// Whether a code point belongs to a script written without spaces between words.
 bool IsCjkCodepoint(char32_t cp);

@@ -94,6 +94,53 @@ TEST(TextLayoutTest, WrapsTable) {
   }
 }
 
+struct FitCase {
+  const char* name;
+  const char* text;
+  bool wrap;
+  float width, height;
+  int size;  // pixel size the glyphs end at
+  std::vector<std::string> lines;
+  bool brokeWord;
+};
+
+// Size 20 at scale 1, shrinking in steps of a tenth down to 0.6 (12 px).
+const FitCase kFitCases[] = {
+    {"text that fits keeps its size", "aaa bbb", true, 100, 30, 20, {"aaabbb"}, false},
+    {"a word too long for the box shrinks until it is whole", "abcdefgh", true, 70, 30, 16,
+     {"abcdefgh"}, false},
+    {"at the smallest size a word still too long is broken", "abcdefgh", true, 30, 100, 12,
+     {"abcde", "fgh"}, true},
+    {"an unwrapped line past the sides shrinks", "abcdef", false, 50, 30, 16, {"abcdef"}, false},
+    {"wrapped lines below the box shrink back onto one", "aaa bbb", true, 40, 30, 12,
+     {"aaabbb"}, false},
+    {"wrapped lines within the box stay", "aaa bbb", true, 40, 60, 20, {"aaa", "bbb"}, false},
+    {"one line taller than its box keeps its size", "abc", true, 100, 10, 20, {"abc"}, false},
+    {"CJK lines break between characters, not words", "波次波次", true, 50, 60, 20,
+     {"波次", "波次"}, false},
+};
+
+TEST(TextLayoutTest, FitsTextToItsBox) {
+  FakeFont font;
+  for (const FitCase& c : kFitCases) {
+    SCOPED_TRACE(c.name);
+    TextStyle style = Style();
+    style.wrap = c.wrap;
+    TextLayout l = LayoutTextToFit(c.text, style, c.width, c.height, font);
+    EXPECT_EQ(Lines(l), c.lines);
+    ASSERT_FALSE(l.glyphs.empty());
+    EXPECT_EQ(l.glyphs[0].size, c.size);
+    EXPECT_EQ(l.brokeWord, c.brokeWord);
+  }
+}
+
+TEST(TextLayoutTest, BrokenWordIsReported) {
+  FakeFont font;
+  EXPECT_TRUE(LayoutText("abcdefgh", Style(), 35, 0, font).brokeWord);
+  EXPECT_FALSE(LayoutText("aaa bbb ccc", Style(), 75, 0, font).brokeWord);
+  EXPECT_FALSE(LayoutText("abcdefgh", Style(), 0, 0, font).brokeWord);
+}
+
 TEST(TextLayoutTest, LineWidthsAndTrailingSpaces) {
   FakeFont font;
   TextLayout l = LayoutText("aaa bbb ccc", Style(), 75, 0, font);
