@@ -5,11 +5,13 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/input/input.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/saves.h"
 #include "progress/data_manager.h"
 #include "progress/dialog_rank_list.h"
 #include "progress/level_choose.h"
+#include "uikit/common_lib_toastand_dialog.h"
 #include "uikit/dialog_confirm.h"
 #include "uikit/ui_kit.h"
 #include "uikit/words.h"
@@ -46,15 +48,23 @@ void ModeSelectPanel::ShowCards(bool show) {
 void ModeSelectPanel::Show() {
   // A close still under way must not hide the panel just shown again.
   StopAllRoutines();
+  closing_ = false;
   gameObject()->SetActive(true);
   if (Animator* a = anim.get()) a->Play("ModeSelect");
   ShowCards(false);
 }
 
 void ModeSelectPanel::Close() {
+  closing_ = true;
   if (Animator* a = anim.get()) a->Play("ModeSelectExit");
   ShowCards(true);
   if (gameObject()->activeInHierarchy()) StartRoutine(HideLater());
+}
+
+void ModeSelectPanel::Update() {
+  if (!closing_ && Input::backPressed() && !CommonLib_ToastandDialog::isShowingDialogConfirm &&
+      UiKit::IsTopDialog(gameObject()))
+    Close();
 }
 
 Routine ModeSelectPanel::HideLater() {

@@ -77,7 +77,12 @@ class ModeSelectPanel : public Component {
         .Message("showMapRanking", &ModeSelectPanel::showMapRanking);
   }
 
+ protected:
+  /// The back key closes the panel when nothing is open above it.
+  void Update() override;
+
  private:
+  bool closing_ = false;
   static void Play(int endless);
   static void ShowCards(bool show);
   Routine HideLater();

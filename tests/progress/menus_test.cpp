@@ -7,6 +7,7 @@
 
 #include "battle/dialog_pause.h"
 #include "battle/flow_test_kit.h"
+#include "platform/input/input_system.h"
 #include "platform/storage/storage.h"
 #include "platform/ui/button.h"
 #include "platform/ui/toggle.h"
@@ -68,6 +69,15 @@ class MenusTest : public flowtest::FlowTest {
     PlayButton(scene)->Click();
     engine->Frame(kFrame);
   }
+  void PressBack() {
+    InputSystem* input = InputSystem::Current();
+    input->InjectKey(Key::Escape, true);
+    input->InjectFrameBreak();
+    input->InjectKey(Key::Escape, false);
+    engine->Frame(kFrame);
+    engine->Frame(kFrame);
+  }
+  bool ExitAsked() { return UiKit::FindChild("DialogConfirm") != nullptr; }
 };
 
 TEST_F(MenusTest, ANewPlayerCanPlayTheFirstTwoMapsAndEveryOtherIsLocked) {
@@ -243,6 +253,35 @@ TEST_F(MenusTest, ShowingThePanelAgainWhileItClosesKeepsItOpen) {
   Run(0.6f);
   EXPECT_TRUE(panel()->gameObject()->activeSelf());
   EXPECT_EQ(ModeSelectPanel::scene, "Map2");
+}
+
+// One press of the back key answers once: it closes what is open on top of the level
+// choice, and only with nothing open asks whether to quit.
+TEST_F(MenusTest, TheBackKeyClosesTheTopmostPanelBeforeAskingToQuit) {
+  Menu();
+  ChooseMap("Map1");
+  PressBack();
+  EXPECT_FALSE(ExitAsked()) << "the mode selection takes the key";
+  Run(0.6f);
+  EXPECT_FALSE(panel()->gameObject()->activeSelf());
+  EXPECT_TRUE(choose()->levelPanel->gameObject()->activeSelf()) << "the cards are back";
+
+  // The ranking opened from the panel closes first; the panel stays for the next press.
+  ChooseMap("Map1");
+  panel()->showMapRanking();
+  engine->Frame(kFrame);
+  PressBack();
+  EXPECT_FALSE(ExitAsked());
+  Run(0.6f);
+  EXPECT_FALSE(UiKit::FindChild(DialogRankList::kName)->activeSelf());
+  EXPECT_TRUE(panel()->gameObject()->activeSelf());
+  PressBack();
+  Run(0.6f);
+  EXPECT_FALSE(panel()->gameObject()->activeSelf());
+  EXPECT_FALSE(ExitAsked());
+
+  PressBack();
+  EXPECT_TRUE(ExitAsked()) << "nothing open: the quit question";
 }
 
 // ---- ranking -----------------------------------------------------------------------------
