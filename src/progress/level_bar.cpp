@@ -9,7 +9,17 @@
 
 namespace wl {
 
-void LevelBar::Start() {
+void LevelBar::Start() { Refresh(); }
+
+void LevelBar::OnEnable() {
+  EventManager::StartListening("LevelTextupdateUI", this, &LevelBar::LanguageChanged);
+}
+
+void LevelBar::OnDisable() {
+  EventManager::StopListening("LevelTextupdateUI", this, &LevelBar::LanguageChanged);
+}
+
+void LevelBar::Refresh() {
   DataManager* dm = DataManager::instance.get();
   if (!dm) return;
   const GameProgressData& p = dm->progress;

@@ -2,6 +2,7 @@
 // The player level bar of the main menu: the experience towards the next level and the
 // level; tapping it opens the player ranking.
 
+#include "battle/event_manager.h"
 #include "platform/core/component.h"
 #include "platform/core/type_registry.h"
 #include "platform/ui/label.h"
@@ -28,6 +29,13 @@ class LevelBar : public Component {
 
  protected:
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  /// Shows the progress; again on a new language, as the caption is written by code.
+  void Refresh();
+  void LanguageChanged(GameObject*, const Text&, const Text&) { Refresh(); }
 };
 
 }  // namespace wl

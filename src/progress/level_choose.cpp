@@ -44,6 +44,18 @@ void LevelChoose::Awake() {
   if (!instane) instane = this;
 }
 
+void LevelChoose::OnEnable() {
+  EventManager::StartListening("LevelTextupdateUI", this, &LevelChoose::LanguageChanged);
+}
+
+void LevelChoose::OnDisable() {
+  EventManager::StopListening("LevelTextupdateUI", this, &LevelChoose::LanguageChanged);
+}
+
+void LevelChoose::LanguageChanged(GameObject*, const Text&, const Text&) {
+  if (!levels.empty()) loadPage(page);
+}
+
 void LevelChoose::OnDestroy() {
   if (instane.get() == this) instane.Reset();
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/event_manager.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/type_registry.h"
@@ -71,9 +72,14 @@ class LevelChoose : public Component {
  protected:
   void Awake() override;
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
+  /// A new language: the cards' names and captions are written by code, so the page is
+  /// made again in it.
+  void LanguageChanged(GameObject*, const Text&, const Text&);
   void ShowPage(int newPage);
   void SetUpCard(GameObject* card, const MapList::Level& level);
 };

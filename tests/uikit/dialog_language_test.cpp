@@ -12,6 +12,7 @@
 #include "platform/ui/rect_transform.h"
 #include "uikit/btn_language.h"
 #include "uikit/ui_control.h"
+#include "uikit/words.h"
 
 namespace wl {
 namespace {
@@ -93,8 +94,16 @@ TEST_F(DialogLanguageTest, ChoosingALanguageSwitchesItRefreshesTheWordsAndKeepsT
   EXPECT_EQ(SelectedItems(), "French");
   EXPECT_EQ(events->Count("LevelTextupdateUI"), 1);
   EXPECT_EQ(events->SenderNames("LevelTextupdateUI"), std::vector<std::string>{"DialogLanguage"});
-  EXPECT_EQ(Text("MenuUI/LevelChoose/LevelPanel/Map1/btnPlay/Text"), "Jouer") << "the menu's words, at once";
-  EXPECT_EQ(Text("MenuUI/DialogLanguage/Panel/Title"), "Langue") << "and the dialog's own";
+  EXPECT_EQ(Text("MenuUI/DialogLanguage/Panel/Title"), "Langue") << "the dialog's words, at once";
+  engine->Frame(kFrame);  // the cards are made again: the old ones go at the end of the frame
+  EXPECT_EQ(Text("MenuUI/LevelChoose/LevelPanel/Map1/btnPlay/Text"), "Jouer") << "and the menu's";
+  // Captions written by code follow too: the map names, a locked card, the level bar.
+  EXPECT_EQ(Text("MenuUI/LevelChoose/LevelPanel/Map1/Header"), Words::Text("MapMeadow", "?"));
+  EXPECT_NE(Words::Text("MapMeadow", "?"), "Meadow");
+  EXPECT_EQ(Text("MenuUI/LevelChoose/LevelPanel/Map3/btnPlay/Text"), Words::Text("Locked", "?"));
+  EXPECT_NE(Words::Text("Locked", "?"), "Locked");
+  EXPECT_EQ(Text("MenuUI/LevelBar/Text"), Words::Format("PlayerLevel", "?", {"0"}));
+  EXPECT_NE(Text("MenuUI/LevelBar/Text"), "Level 0");
   EXPECT_EQ(Item("French")->transform()->Find("text")->gameObject()->GetComponent<Label>()->text,
             "Français") << "a language keeps its own name";
 
