@@ -9,6 +9,22 @@
 
 namespace wl {
 
+std::vector<CapturePoint*> CapturePoint::live_;
+
+void CapturePoint::OnEnable() { live_.push_back(this); }
+
+void CapturePoint::OnDisable() { std::erase(live_, this); }
+
+void CapturePoint::CaptureIfInside(const Collider2D& unit) {
+  const ColliderShape shape = unit.WorldShape();
+  for (size_t i = 0; i < live_.size(); ++i) {
+    CapturePoint* point = live_[i];
+    const Collider2D* goal = point->GetComponent<Collider2D>();
+    if (goal && goal->WorldShape().OverlapsCircle(shape.center, shape.radius))
+      point->Capture(unit.gameObject());
+  }
+}
+
 void CapturePoint::OnTriggerEnter2D(Collider2D* other) {
   if (other) Capture(other->gameObject());
 }

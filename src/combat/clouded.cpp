@@ -1,5 +1,6 @@
 #include "combat/clouded.h"
 
+#include "battle/capture_point.h"
 #include "combat/damage_taker.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
@@ -8,6 +9,7 @@ namespace wl {
 
 void Clouded::Start() {
   col = gameObject()->GetComponentInParent<Collider2D>();
+  if (Collider2D* c = col.get()) health_ = c->gameObject()->GetComponentInParent<DamageTaker>();
   counter = duration;
   if (Collider2D* c = col.get()) c->SetEnabled(false);
 }
@@ -15,6 +17,11 @@ void Clouded::Start() {
 void Clouded::FixedUpdate() {
   if (counter > 0) {
     counter -= Time::fixedDeltaTime();
+    // Hidden, the unit touches nothing, the keep included: the keep looks for it.
+    if (Collider2D* c = col.get()) {
+      DamageTaker* health = health_.get();
+      if (!(health && health->isDie())) CapturePoint::CaptureIfInside(*c);
+    }
     return;
   }
   if (Collider2D* c = col.get()) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/capture_point.h"
 #include "combat/ai_behavior.h"
 #include "combat/ai_state_idle.h"
 #include "combat/ai_state_patrol.h"
@@ -184,6 +185,28 @@ TEST_F(CloudTest, OverlappingCloudsKeepTheUnitHiddenUntilTheLastLifts) {
   EXPECT_FALSE(Touchable(near)) << "the first cloud lifted, the second is still on";
   Seconds(2);
   EXPECT_TRUE(Touchable(near));
+}
+
+TEST_F(CloudTest, AUnitWalkingThroughTheKeepUnderItsCloudIsStillTaken) {
+  Build("Keep", nullptr, [&](GameObject* go) {
+    go->transform()->SetPosition({3, 0, 0});
+    auto* body = go->AddComponent<CircleCollider2D>();
+    body->radius = 0.5f;
+    body->isTrigger = true;
+    go->AddComponent<CapturePoint>();
+  });
+  GameObject* near = Enemy("Near", {0.8f, 0});
+  Step();
+  Hit();
+  Step();
+  ASSERT_FALSE(Touchable(near));
+  // Across the keep within the cloud's time, one step inside it, and out beyond.
+  near->transform()->SetPosition({2.9f, 0, 0});
+  Step();
+  near->transform()->SetPosition({4.5f, 0, 0});
+  Step();
+  EXPECT_EQ(CountNamed("Near"), 0) << "taken, not left standing at its road's end";
+  EXPECT_EQ(CountNamed("SmokeImp"), 1) << "the imp far from the keep stays";
 }
 
 TEST_F(CloudTest, TagFilter) {
