@@ -488,6 +488,21 @@ TEST_F(RankingTest, TheLevelBarAndThePauseDialogOpenThePlayerRanking) {
   EXPECT_EQ(root->transform()->GetChild(pauseIndex + 1)->gameObject(), dialog()->gameObject());
 }
 
+TEST_F(RankingTest, TheListEndsAboveTheMenusBannerAd) {
+  Menu();
+  Run(3);  // the banner loads and shows
+  GameObject* strip = nullptr;
+  for (GameObject* go : world().objects())
+    if (go->name == "Strip" && go->activeInHierarchy()) strip = go;
+  ASSERT_NE(strip, nullptr) << "the menu shows a banner";
+  DialogRankList::Show(-1, 0);
+  engine->Frame(kFrame);
+  Vector2 listMin, listMax, adMin, adMax;
+  dialog()->scroll->GetComponent<RectTransform>()->GetWorldCorners(listMin, listMax);
+  strip->GetComponent<RectTransform>()->GetWorldCorners(adMin, adMax);
+  EXPECT_GT(listMin.y, adMax.y) << "the player's row, at the bottom of the list, stays in sight";
+}
+
 TEST_F(RankingTest, WithoutAnInterfaceRootNothingOpens) {
   OpenMenu();
   Load("LoadingGamePlay");

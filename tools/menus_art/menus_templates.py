@@ -195,11 +195,13 @@ dialog = obj("DialogRankList", [
      "list_Element": elements},
 ], [
     obj("Dim", [rt(size=(0, 0), amin=(0, 0), amax=(1, 1)), {"type": "Image", "color": "#0B0A14A6"}]),
-    obj("Panel", [rt((0, -40), (1480, 960)), image("ui/dialog_board")], [
-        obj("Ribbon", [rt((0, 450), (900, 180)), image("ui/dialog_ribbon_blue", raycast=False)], [
+    # The list ends above the main menu's banner ad (the bottom 125 px of the screen's
+    # middle), so the player's own row, kept at the bottom of the view, is never under it.
+    obj("Panel", [rt((0, 0), (1480, 900)), image("ui/dialog_board")], [
+        obj("Ribbon", [rt((0, 420), (900, 180)), image("ui/dialog_ribbon_blue", raycast=False)], [
             obj("Title", [rt((0, 18), (760, 100)), label("Player Ranking", 64, "PlayerRanking")])]),
-        obj("YourRank", [rt((0, 285), (1240, 110)), label("", 42, color="#4A2E16", outline=None)]),
-        obj("List", [rt((0, -125), (1300, 600)), image("ui/rank/list_well"), {"type": "RectMask"},
+        obj("YourRank", [rt((0, 265), (1240, 110)), label("", 42, color="#4A2E16", outline=None)]),
+        obj("List", [rt((0, -125), (1300, 520)), image("ui/rank/list_well"), {"type": "RectMask"},
                      {"type": "ScrollRect", "content": "@Panel/List/Content:RectTransform"}], [
             obj("Content", [rt((0, 0), (-24, 0), (0, 1), (1, 1), (0.5, 1))])]),
         obj("BtnClose", [rt((-10, -40), (128, 128), (1, 1), (1, 1)), image("ui/button_close"),
