@@ -30,7 +30,9 @@ void VictoryDialog::Start() {
   World* world = World::Current();
   Scene* scene = world ? world->activeScene() : nullptr;
   if (DataManager* data = DataManager::instance.get(); data && scene)
-    if (const MapList::Level* next = data->NextLevelOfLevelPlaying(scene->name)) {
+    if (const MapList::Level* next = data->NextLevelOfLevelPlaying(scene->name);
+        next && MapList::IsBuilt(next->scene)) {
+      // A next map not made yet keeps the template's "Coming soon".
       if (mapImage) mapImage->sprite = next->image;
       if (mapName) UiKit::SetText(mapName.get(), Words::Text(MapWord(next->name), next->name));
     }

@@ -129,6 +129,13 @@ void LevelChoose::SetUpCard(GameObject* card, const MapList::Level& level) {
     UiKit::SetText(text, Words::Text("Locked", "Locked"));
     return;
   }
+  if (!MapList::IsBuilt(level.scene)) {
+    // Opened by the victory on the map before it, but not made yet: nothing to load.
+    if (button) button->interactable = false;
+    UiKit::SetText(text, Words::Text("ComingSoon", "Coming soon"));
+    if (Transform* soon = t->Find("Comingsoon")) soon->gameObject()->SetActive(true);
+    return;
+  }
   if (button) {
     button->interactable = true;
     MapList::Level chosen = level;

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "platform/core/world.h"
+#include "platform/core/log.h"
 #include "platform/storage/player_prefs.h"
+#include "progress/map_list.h"
 
 namespace wl {
 
@@ -13,6 +15,11 @@ void LoadingGamePlay::Start() {
 
 Routine LoadingGamePlay::Load(std::string scene) {
   co_await WaitSeconds(delay);
+  // A map that is not in the content would leave the player on this screen for good.
+  if (!MapList::IsBuilt(scene)) {
+    Log::Warning("LoadingGamePlay: no map \"" + scene + "\"; back to the main menu");
+    scene = "MainMenu";
+  }
   if (World* world = World::Current()) world->LoadScene(scene, LoadSceneMode::Single);
 }
 

@@ -1,5 +1,6 @@
 #include "progress/map_list.h"
 
+#include "platform/core/engine.h"
 #include "uikit/words.h"
 
 namespace wl {
@@ -9,6 +10,11 @@ std::string MapList::DisplayName(const std::string& name) {
   for (char c : name)
     if (c != ' ') word += c;
   return Words::Text(word, name);
+}
+
+bool MapList::IsBuilt(const std::string& scene) {
+  Engine* engine = Engine::Current();
+  return engine && !scene.empty() && engine->resources().Exists("scenes/" + scene, ".json");
 }
 
 WL_REGISTER_COMPONENT(MapList);

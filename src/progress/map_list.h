@@ -35,6 +35,9 @@ class MapList : public Component {
   /// A map's name as the player reads it: the word "Map" + the name without spaces
   /// ("Snow Pass" → "MapSnowPass") in the current language, else the name itself.
   static std::string DisplayName(const std::string& name);
+  /// Whether the content holds the scene `scene`: the list names maps before they are
+  /// made, and winning the last made one opens the next. False without an engine.
+  static bool IsBuilt(const std::string& scene);
 
   static void Describe(TypeBuilder<MapList>& t) { t.Field("levels", &MapList::levels); }
 };

@@ -203,7 +203,7 @@ TEST_F(BattleDialogTest, AVictoryShowsTheKillsTheNextMapAndAsksForAReview) {
   OpenMenu();
   dm()->GetComponent<MapList>()->levels = {
       {"Meadow", Sprite::FromPath("art/gem"), "FlowMap", 1},
-      {"Snow Pass", Sprite::FromPath("art/blue_square"), "Map2", 3}};
+      {"Snow Pass", Sprite::FromPath("art/blue_square"), "SpawnMap", 3}};
   StartBattle();
   hud()->listEnemyKilled[0].couter = 4;
   hud()->listEnemyKilled[1].couter = 3;
@@ -229,9 +229,11 @@ TEST_F(BattleDialogTest, AVictoryShowsTheKillsTheNextMapAndAsksForAReview) {
   EXPECT_EQ(world().activeScene()->name, "BusScene");
 }
 
-TEST_F(BattleDialogTest, WinningTheLastMapKeepsTheCardAndAFailedReviewRequestLaunchesNothing) {
+TEST_F(BattleDialogTest, WinningTheLastMadeMapKeepsTheCardAndAFailedReviewRequestLaunchesNothing) {
   OpenMenu();
-  dm()->GetComponent<MapList>()->levels = {{"Meadow", Sprite::FromPath("art/gem"), "FlowMap", 1}};
+  // The next map is listed, but its scene is not made yet: no promise of it.
+  dm()->GetComponent<MapList>()->levels = {{"Meadow", Sprite::FromPath("art/gem"), "FlowMap", 1},
+                                           {"Desert", Sprite::FromPath("art/gem"), "Map3", 2}};
   auto review = std::make_unique<RecordingReview>();
   RecordingReview* seen = review.get();
   review->error = "no store";

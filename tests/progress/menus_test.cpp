@@ -7,6 +7,7 @@
 
 #include "battle/dialog_pause.h"
 #include "battle/flow_test_kit.h"
+#include "platform/core/log.h"
 #include "platform/input/input_system.h"
 #include "platform/storage/storage.h"
 #include "platform/ui/button.h"
@@ -15,6 +16,7 @@
 #include "progress/level_bar.h"
 #include "progress/level_choose.h"
 #include "progress/main_menu.h"
+#include "progress/map_list.h"
 #include "progress/mode_select_panel.h"
 #include "uikit/dialog_confirm_control.h"
 #include "uikit/ui_kit.h"
@@ -169,6 +171,27 @@ TEST_F(MenusTest, AFreshCampaignStartsThroughTheLoadingSceneInCampaignMode) {
   EXPECT_EQ(PlayerPrefs::GetString("LoadingGamePlay", ""), "Map2");
   Run(1.2f);
   EXPECT_EQ(Scene(), "Map2");
+}
+
+// Winning the last map that is made opens the next one on the list, which is not made yet:
+// its card says so and opens nothing, and a loading scene asked for it goes back to the menu.
+TEST_F(MenusTest, AnOpenedMapThatIsNotMadeYetIsComingSoonNotAWayToALoadingScreen) {
+  ASSERT_FALSE(MapList::IsBuilt("Map3"));
+  ASSERT_TRUE(MapList::IsBuilt("Map2"));
+  Menu({"Map3"});
+  EXPECT_FALSE(PlayButton("Map3")->interactable);
+  EXPECT_EQ(PlayText("Map3"), "Coming soon");
+  EXPECT_TRUE(Card("Map3")->transform()->Find("Comingsoon")->gameObject()->activeSelf());
+  PlayButton("Map3")->OnPointerUp(true);
+  engine->Frame(kFrame);
+  EXPECT_FALSE(panel()->gameObject()->activeSelf());
+
+  LogCapture log;
+  PlayerPrefs::SetString("LoadingGamePlay", "Map3");
+  world().LoadScene("LoadingGamePlay", LoadSceneMode::Single);
+  Run(1.5f);
+  EXPECT_EQ(Scene(), "MainMenu");
+  EXPECT_TRUE(log.Contains("LoadingGamePlay: no map \"Map3\"; back to the main menu"));
 }
 
 TEST_F(MenusTest, ASavedCampaignOffersResumeAtItsWaveAndARestart) {
