@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/flow_test_kit.h"
+#include "platform/ui/rect_transform.h"
 #include "towers/dialog_upgrade.h"
 #include "towers/icon_tower_level.h"
 #include "towers/upgrade_item.h"
@@ -184,6 +185,46 @@ TEST_F(UpgradeTest, TheNextAffordableLevelSparklesAndLosesItWhenGemsRunShort) {
   EventManager::TriggerEvent("UpgradeItem", nullptr, std::string("3"));
   engine->Frame(kFrame);
   EXPECT_FALSE(Item(1)->effectSpawm);
+}
+
+}  // namespace
+}  // namespace wl
+
+namespace wl {
+namespace {
+
+// The game's own upgrade screen: every subject's name ends before its first level's button,
+// so a name longer in another language wraps rather than running under the button.
+class UpgradeScreenLayout : public flowtest::FlowTest {
+ protected:
+  void SetUp() override {
+    FlowTest::SetUp();
+    engine.reset();  // the game's own screen
+    EngineConfig config;
+    config.contentDir = WARDLINE_SOURCE_DIR "/content";
+    config.dataDir = data.string();
+    engine = std::make_unique<Engine>(config);
+  }
+};
+
+TEST_F(UpgradeScreenLayout, NamesEndBeforeTheirFirstButton) {
+  OpenMenu();
+  engine->Frame(kFrame);
+  Load("Upgrade");
+  engine->Frame(kFrame);
+  int rows = 0;
+  for (GameObject* icon : world().objects()) {
+    if (icon->name != "Icon" || !icon->GetComponent<IconTowerLevel>()) continue;
+    Transform* name = icon->transform()->Find("Lv");
+    Transform* first = icon->transform()->parent()->Find("1");
+    ASSERT_TRUE(name && first) << icon->transform()->parent()->gameObject()->name;
+    Vector2 nameMin, nameMax, buttonMin, buttonMax;
+    name->gameObject()->GetComponent<RectTransform>()->GetWorldCorners(nameMin, nameMax);
+    first->gameObject()->GetComponent<RectTransform>()->GetWorldCorners(buttonMin, buttonMax);
+    EXPECT_LT(nameMax.x, buttonMin.x) << icon->transform()->parent()->gameObject()->name;
+    ++rows;
+  }
+  EXPECT_GT(rows, 0);
 }
 
 }  // namespace

@@ -112,7 +112,9 @@ def row(path, subject, y):
          "LVInfos": levels}],
         "children": [
             {"name": "Picture", "components": [rt((0, 4), (84, 84)), image(art, preserveAspect=True, raycastTarget=False)]},
-            {"name": "Lv", "components": [rt((215, 0), (320, 90)),
+            # The name ends before the first level's button: longer names wrap instead
+            # of running under it.
+            {"name": "Lv", "components": [rt((184, 0), (252, 90)),
                                            label(name, 34, alignment="MiddleLeft")]}]}
     children = [icon]
     for i, entry in enumerate(levels):
@@ -131,7 +133,8 @@ def row(path, subject, y):
             children.append({"name": "Arrow" + str(n), "components": [
                 rt((ITEM_X[i] - 125, 0), (34, 28)), image("art/upgrades/arrow", color="#9A8A70", raycastTarget=False)]})
         children.append({"name": str(n), "components": comps, "children": [
-            {"name": "Price", "components": [rt((-14, 4), (150, 80)), label("0", 42)], "children": [
+            # Wide enough for "Free" in every language (the gem beside it is hidden then).
+            {"name": "Price", "components": [rt((-14, 4), (190, 80)), label("0", 42)], "children": [
                 {"name": "Gem", "components": [rt((86, 0), (44, 44)), image("art/ui/gem", preserveAspect=True, raycastTarget=False)]}]}]})
     return {"name": name, "components": [rt((0, y), (1700, 100)), image("art/upgrades/row", raycastTarget=False)],
             "children": children}
