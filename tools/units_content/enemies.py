@@ -23,36 +23,40 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "con
 # height: top of the figure, where the bar hangs; bar: the bar's scale (2 units wide at 1);
 # body: body collider (radius, centre height); melee: melee range radius (ground units only);
 # blow: melee damage, seconds between blows, and when the blow lands in the attack animation
-#   (content/skeletons/README.md), for ground units that stop to fight defenders.
+#   (content/skeletons/README.md), for ground units that stop to fight defenders;
+# rest: seconds the endless stream waits after this kind before its next enemy (endless mode
+#   only). Two seconds for the common kinds: at one a second, Map1's stream buried a sound
+#   opening build of four towers and a barracks in about a minute and a half; at two it
+#   holds for a few minutes and the player has the gold to grow it.
 ROSTER = [
     dict(kind="goblin", name="Goblin", id=1, hp=45, speed=0.75, price=2, skeleton="goblin",
-         height=0.6, bar=0.2, body=(0.17, 0.22), melee=0.3, blow=(3, 0.8, 0.2), rest=1, death="dust", sfx="enemy", odds=2),
+         height=0.6, bar=0.2, body=(0.17, 0.22), melee=0.3, blow=(3, 0.8, 0.2), rest=2, death="dust", sfx="enemy", odds=2),
     dict(kind="orc_grunt", name="OrcGrunt", id=2, hp=110, speed=0.55, price=5, skeleton="orc_grunt",
-         height=0.78, bar=0.25, body=(0.22, 0.28), melee=0.35, blow=(6, 1.0, 0.3), rest=1, death="dust", sfx="enemy", odds=1),
+         height=0.78, bar=0.25, body=(0.22, 0.28), melee=0.35, blow=(6, 1.0, 0.3), rest=2, death="dust", sfx="enemy", odds=1),
     dict(kind="wolf", name="Wolf", id=3, hp=70, speed=1.35, price=4, skeleton="wolf",
-         height=0.6, bar=0.22, body=(0.2, 0.3), melee=0.35, blow=(4, 0.7, 0.2), rest=1, death="dust", sfx="enemy", odds=2),
+         height=0.6, bar=0.22, body=(0.2, 0.3), melee=0.35, blow=(4, 0.7, 0.2), rest=2, death="dust", sfx="enemy", odds=2),
     dict(kind="armoured_orc", name="ArmouredOrc", id=7, hp=320, speed=0.42, price=12, skeleton="orc_grunt",
          skin="armoured", figure_scale=1.12, time_scale=0.8,
-         height=0.86, bar=0.28, body=(0.25, 0.3), melee=0.38, blow=(10, 1.2, 0.375), rest=2, death="dust", sfx="enemy", odds=1),
+         height=0.86, bar=0.28, body=(0.25, 0.3), melee=0.38, blow=(10, 1.2, 0.375), rest=3, death="dust", sfx="enemy", odds=1),
     dict(kind="warlord", name="Warlord", id=18, hp=2600, speed=0.36, price=150, skeleton="warlord",
          height=1.45, bar=0.42, body=(0.38, 0.5), melee=0.6, blow=(30, 1.5, 0.45), rest=8, death="boss", sfx="boss", odds=1,
          stand="idle"),
     dict(kind="shaman", name="Shaman", id=6, hp=150, speed=0.5, price=7, skeleton="shaman",
-         height=0.86, bar=0.24, body=(0.2, 0.26), melee=0.32, blow=(5, 1.2, 0.35), rest=2, death="dust", sfx="enemy", odds=1,
+         height=0.86, bar=0.24, body=(0.2, 0.26), melee=0.32, blow=(5, 1.2, 0.35), rest=3, death="dust", sfx="enemy", odds=1,
          trait="heal"),
     dict(kind="berserker", name="Berserker", id=8, hp=190, speed=0.55, price=8, skeleton="berserker",
-         height=0.84, bar=0.26, body=(0.23, 0.3), melee=0.38, blow=(9, 0.9, 0.25), rest=2, death="dust", sfx="enemy", odds=1,
+         height=0.84, bar=0.26, body=(0.23, 0.3), melee=0.38, blow=(9, 0.9, 0.25), rest=3, death="dust", sfx="enemy", odds=1,
          trait="alone"),
     dict(kind="smoke_imp", name="SmokeImp", id=9, hp=95, speed=0.7, price=6, skeleton="smoke_imp",
-         height=0.56, bar=0.2, body=(0.18, 0.22), melee=0.3, blow=(3, 0.8, 0.2), rest=1, death="dust", sfx="enemy", odds=2,
+         height=0.56, bar=0.2, body=(0.18, 0.22), melee=0.3, blow=(3, 0.8, 0.2), rest=2, death="dust", sfx="enemy", odds=2,
          trait="cloud"),
     dict(kind="swamp_witch", name="SwampWitch", id=11, hp=420, speed=0.45, price=16, skeleton="swamp_witch",
-         height=0.98, bar=0.28, body=(0.22, 0.28), melee=0.34, blow=(7, 1.3, 0.5), rest=3, death="dust", sfx="enemy", odds=1,
+         height=0.98, bar=0.28, body=(0.22, 0.28), melee=0.34, blow=(7, 1.3, 0.5), rest=4, death="dust", sfx="enemy", odds=1,
          trait="summon"),
     dict(kind="bat", name="Bat", id=22, hp=40, speed=0.9, price=2, skeleton="bat", flying=True,
-         height=0.22, bar=0.18, body=(0.15, 0.0), rest=1, death="wisps", sfx="flyer", odds=2),
+         height=0.22, bar=0.18, body=(0.15, 0.0), rest=2, death="wisps", sfx="flyer", odds=2),
     dict(kind="harpy", name="Harpy", id=23, hp=120, speed=0.7, price=6, skeleton="harpy", flying=True,
-         height=0.34, bar=0.22, body=(0.2, 0.0), rest=2, death="feathers", sfx="flyer", odds=1),
+         height=0.34, bar=0.22, body=(0.2, 0.0), rest=3, death="feathers", sfx="flyer", odds=1),
 ]
 
 DEATH = {  # effect template, seconds into the death animation it appears, removal after that
