@@ -3,6 +3,8 @@
 #include <charconv>
 
 #include "platform/core/game_object.h"
+#include "platform/core/time.h"
+#include "platform/input/input.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/storage/player_prefs.h"
@@ -10,6 +12,7 @@
 #include "progress/data_manager.h"
 #include "progress/dialog_rank_list.h"
 #include "progress/level_choose.h"
+#include "uikit/common_lib_toastand_dialog.h"
 #include "uikit/dialog_confirm.h"
 #include "uikit/ui_kit.h"
 #include "uikit/words.h"
@@ -46,12 +49,22 @@ void ModeSelectPanel::ShowCards(bool show) {
 void ModeSelectPanel::Show() {
   // A close still under way must not hide the panel just shown again.
   StopAllRoutines();
+  closing_ = false;
+  openedFrame_ = Time::frameCount();
   gameObject()->SetActive(true);
   if (Animator* a = anim.get()) a->Play("ModeSelect");
   ShowCards(false);
 }
 
+void ModeSelectPanel::Update() {
+  // Not in the frame it opened: that press may be the one that opened it.
+  if (!closing_ && Time::frameCount() > openedFrame_ && Input::backPressed() &&
+      !CommonLib_ToastandDialog::isShowingDialogConfirm && UiKit::IsTopDialog(gameObject()))
+    Close();
+}
+
 void ModeSelectPanel::Close() {
+  closing_ = true;
   if (Animator* a = anim.get()) a->Play("ModeSelectExit");
   ShowCards(true);
   if (gameObject()->activeInHierarchy()) StartRoutine(HideLater());

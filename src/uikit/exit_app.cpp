@@ -4,6 +4,7 @@
 #include "platform/input/input.h"
 #include "uikit/common_lib_toastand_dialog.h"
 #include "uikit/dialog_confirm.h"
+#include "uikit/ui_kit.h"
 #include "uikit/words.h"
 
 namespace wl {
@@ -16,7 +17,10 @@ void ExitApp::ShowExitDialog() {
 }
 
 void ExitApp::Update() {
-  if (Input::backPressed() && !CommonLib_ToastandDialog::isShowingDialogConfirm) ShowExitDialog();
+  // With a dialog open the back key is that dialog's: it closes it, and the game stays.
+  if (Input::backPressed() && !CommonLib_ToastandDialog::isShowingDialogConfirm &&
+      !UiKit::AnyDialogOpen())
+    ShowExitDialog();
 }
 
 WL_REGISTER_COMPONENT(ExitApp);

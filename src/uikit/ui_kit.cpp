@@ -14,10 +14,10 @@ namespace wl {
 
 namespace {
 // Every full-screen dialog the back key has to respect, by object name.
-constexpr std::array<std::string_view, 11> kDialogs = {
-    "DialogConfirm",  "DialogSetting",  "DialogRate",    "DialogPause",
-    "VictoryDialog",  "DefeatMenu",     "DialogRankList", "DialogLanguage",
-    "DialogUpgrade",  "DialogUpgradeOK", "DialogApps"};
+constexpr std::array<std::string_view, 12> kDialogs = {
+    "DialogConfirm",  "DialogSetting",   "DialogRate",     "DialogPause",
+    "VictoryDialog",  "DefeatMenu",      "DialogRankList", "DialogLanguage",
+    "DialogUpgrade",  "DialogUpgradeOK", "DialogApps",     "ModeSelectPanel"};
 
 bool IsDialog(const GameObject* go) {
   if (!go->activeSelf()) return false;
