@@ -12,6 +12,9 @@
 //   raw_box2d_us  a raw Box2D world with as many sensor bodies, placed where the battle's
 //             colliders are, stepped the same way (the physics_bench pattern);
 //   ratio     step_us / raw_box2d_us. Figures are medians over the iterations.
+// WARDLINE_BENCH_ITERATIONS=N in the environment runs N iterations instead of 1000 (a few
+// suffice under callgrind: `valgrind --tool=callgrind --toggle-collect='*MeasuredIteration*'`
+// counts the measured frames and raw steps alone, without the set-up and warm-up).
 // Counters also give the live enemies, towers, projectiles, colliders, touching pairs and
 // the peak resident memory.
 
@@ -23,6 +26,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <unordered_map>
@@ -303,6 +307,26 @@ struct RawWorld {
 };
 
 
+struct Timings {
+  std::vector<double> steps, frames, raws;
+};
+
+// One measured iteration; kept out of line so callgrind can count it alone.
+[[gnu::noinline]] void MeasuredIteration(Battle& battle, RawWorld& raw, Timings& t) {
+  auto f0 = Clock::now();
+  battle.TopUpShots();
+  battle.engine.Frame(kStep);
+  auto f1 = Clock::now();
+  // The raw world's bodies go where the battle's colliders are now (untimed bookkeeping).
+  raw.Follow();
+  auto r0 = Clock::now();
+  raw.Step();
+  auto r1 = Clock::now();
+  t.steps.push_back(std::chrono::duration<double>(battle.clock->stepEnd - battle.clock->frameStart).count());
+  t.frames.push_back(std::chrono::duration<double>(f1 - f0).count());
+  t.raws.push_back(std::chrono::duration<double>(r1 - r0).count());
+}
+
 void BM_HeavyBattleStep(benchmark::State& state) {
   Battle battle;
   for (int i = 0; i < 200; ++i) {  // towers take their targets, flames light, volleys fill the air
@@ -311,23 +335,14 @@ void BM_HeavyBattleStep(benchmark::State& state) {
   }
   PhysicsWorld* physics = battle.engine.GetSystem<PhysicsWorld>();
   RawWorld raw(Colliders(), *physics);
-  std::vector<double> steps, frames, raws;
+  Timings t;
   for (auto _ : state) {
-    auto f0 = Clock::now();
-    battle.TopUpShots();
-    battle.engine.Frame(kStep);
-    auto f1 = Clock::now();
-    // The raw world's bodies go where the battle's colliders are now (untimed bookkeeping).
-    raw.Follow();
-    auto r0 = Clock::now();
-    raw.Step();
-    auto r1 = Clock::now();
-    double step = std::chrono::duration<double>(battle.clock->stepEnd - battle.clock->frameStart).count();
-    steps.push_back(step);
-    frames.push_back(std::chrono::duration<double>(f1 - f0).count());
-    raws.push_back(std::chrono::duration<double>(r1 - r0).count());
-    state.SetIterationTime(step);
+    MeasuredIteration(battle, raw, t);
+    state.SetIterationTime(t.steps.back());
   }
+  const std::vector<double>& steps = t.steps;
+  const std::vector<double>& frames = t.frames;
+  const std::vector<double>& raws = t.raws;
   double step = Median(steps), frame = Median(frames), rawStep = Median(raws);
   std::vector<double> sorted = steps;
   std::sort(sorted.begin(), sorted.end());
@@ -343,7 +358,17 @@ void BM_HeavyBattleStep(benchmark::State& state) {
   state.counters["touching"] = physics->touchingPairCount();
   state.counters["rss_mb"] = PeakRssMb();
 }
-BENCHMARK(BM_HeavyBattleStep)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+int Iterations() {
+  const char* env = std::getenv("WARDLINE_BENCH_ITERATIONS");
+  int n = env ? std::atoi(env) : 0;
+  return n > 0 ? n : 1000;
+}
+
+[[maybe_unused]] const auto* kRegisteredBench =
+    benchmark::RegisterBenchmark("BM_HeavyBattleStep", BM_HeavyBattleStep)
+        ->Iterations(Iterations())
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace wl

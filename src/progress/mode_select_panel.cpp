@@ -3,9 +3,10 @@
 #include <charconv>
 
 #include "platform/core/game_object.h"
+#include "platform/core/time.h"
+#include "platform/input/input.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
-#include "platform/input/input.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/saves.h"
 #include "progress/data_manager.h"
@@ -49,9 +50,17 @@ void ModeSelectPanel::Show() {
   // A close still under way must not hide the panel just shown again.
   StopAllRoutines();
   closing_ = false;
+  openedFrame_ = Time::frameCount();
   gameObject()->SetActive(true);
   if (Animator* a = anim.get()) a->Play("ModeSelect");
   ShowCards(false);
+}
+
+void ModeSelectPanel::Update() {
+  // Not in the frame it opened: that press may be the one that opened it.
+  if (!closing_ && Time::frameCount() > openedFrame_ && Input::backPressed() &&
+      !CommonLib_ToastandDialog::isShowingDialogConfirm && UiKit::IsTopDialog(gameObject()))
+    Close();
 }
 
 void ModeSelectPanel::Close() {
@@ -59,12 +68,6 @@ void ModeSelectPanel::Close() {
   if (Animator* a = anim.get()) a->Play("ModeSelectExit");
   ShowCards(true);
   if (gameObject()->activeInHierarchy()) StartRoutine(HideLater());
-}
-
-void ModeSelectPanel::Update() {
-  if (!closing_ && Input::backPressed() && !CommonLib_ToastandDialog::isShowingDialogConfirm &&
-      UiKit::IsTopDialog(gameObject()))
-    Close();
 }
 
 Routine ModeSelectPanel::HideLater() {

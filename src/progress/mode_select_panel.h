@@ -5,6 +5,7 @@
 // it also opens the map's endless ranking. Starting a mode stores the mode and the map and
 // goes through the loading scene.
 
+#include <cstdint>
 #include <string>
 
 #include "platform/anim/animator.h"
@@ -78,14 +79,15 @@ class ModeSelectPanel : public Component {
   }
 
  protected:
-  /// The back key closes the panel when nothing is open above it.
+  /// The back key closes the panel when nothing is open over it.
   void Update() override;
 
  private:
-  bool closing_ = false;
   static void Play(int endless);
   static void ShowCards(bool show);
   Routine HideLater();
+  bool closing_ = false;
+  uint64_t openedFrame_ = 0;
 };
 
 }  // namespace wl

@@ -17,8 +17,7 @@ void ExitApp::ShowExitDialog() {
 }
 
 void ExitApp::Update() {
-  // With a dialog open the key is that dialog's (it closes itself): asking to quit on top
-  // of it, or in the same press that closed it, would be two answers to one key.
+  // With a dialog open the back key is that dialog's: it closes it, and the game stays.
   if (Input::backPressed() && !CommonLib_ToastandDialog::isShowingDialogConfirm &&
       !UiKit::AnyDialogOpen())
     ShowExitDialog();

@@ -13,8 +13,7 @@
 namespace wl {
 
 namespace {
-// Every full-screen dialog the back key has to respect, by object name. The main menu's
-// mode selection covers the level choice as a dialog does, so it counts as one.
+// Every full-screen dialog the back key has to respect, by object name.
 constexpr std::array<std::string_view, 12> kDialogs = {
     "DialogConfirm",  "DialogSetting",   "DialogRate",     "DialogPause",
     "VictoryDialog",  "DefeatMenu",      "DialogRankList", "DialogLanguage",

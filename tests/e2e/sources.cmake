@@ -12,6 +12,7 @@ set(E2E_SCRIPTS
   map1_victory.script
   gems_upgrade.script
   map2_traits.script
+  menus_back_key.script
   menus_choose_map.script
   menus_ranking.script
   promo_apps.script

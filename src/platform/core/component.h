@@ -9,6 +9,7 @@
 //   OnDestroy  once, when it is destroyed (at the end of the frame of the Destroy call).
 // Creation order inside one scene is not guaranteed to callers.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -67,9 +68,11 @@ class Component : public Object {
   virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
-  virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
-  virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
-  virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+  // The empty defaults mark the component, so the physics world stops sending it reports
+  // of that kind: an override never calls them.
+  virtual void OnTriggerEnter2D(Collider2D* /*other*/) { deafTo_ |= kDeafToEnter; }
+  virtual void OnTriggerStay2D(Collider2D* /*other*/) { deafTo_ |= kDeafToStay; }
+  virtual void OnTriggerExit2D(Collider2D* /*other*/) { deafTo_ |= kDeafToExit; }
   virtual void OnBecameVisible() {}
   virtual void OnBecameInvisible() {}
   virtual void OnApplicationQuit() {}
@@ -91,15 +94,28 @@ class Component : public Object {
   bool inWorld_ = false;
   int worldIndex_ = -1;     // slot in the world's update list
   int routineCount_ = 0;    // live routines owned, so stopping them can skip a search
+  // Trigger reports it has no handler for (set by the default handlers).
+  static constexpr uint8_t kDeafToEnter = 1, kDeafToStay = 2, kDeafToExit = 4;
+  uint8_t deafTo_ = 0;
 };
 
 /// Lets engine modules (physics, rendering) deliver callbacks that are protected on
 /// Component, without making them public to game code.
 class ComponentCalls {
  public:
-  static void TriggerEnter(Component* c, Collider2D* o) { c->OnTriggerEnter2D(o); }
-  static void TriggerStay(Component* c, Collider2D* o) { c->OnTriggerStay2D(o); }
-  static void TriggerExit(Component* c, Collider2D* o) { c->OnTriggerExit2D(o); }
+  /// Trigger reports skip a component known to have no handler for them: only its
+  /// type's override could do anything with them.
+  static void TriggerEnter(Component* c, Collider2D* o) {
+    if (!(c->deafTo_ & Component::kDeafToEnter)) c->OnTriggerEnter2D(o);
+  }
+  static void TriggerStay(Component* c, Collider2D* o) {
+    if (!(c->deafTo_ & Component::kDeafToStay)) c->OnTriggerStay2D(o);
+  }
+  static void TriggerExit(Component* c, Collider2D* o) {
+    if (!(c->deafTo_ & Component::kDeafToExit)) c->OnTriggerExit2D(o);
+  }
+  /// Whether `c` is known to ignore Stay reports (checked before the costlier Receives).
+  static bool DeafToStay(const Component* c) { return c->deafTo_ & Component::kDeafToStay; }
   static void BecameVisible(Component* c) { c->OnBecameVisible(); }
   static void BecameInvisible(Component* c) { c->OnBecameInvisible(); }
   /// Whether `c` may get engine callbacks now: it has started, had OnEnable without a

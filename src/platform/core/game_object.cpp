@@ -36,6 +36,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->gameObject_ = this;
   components_.push_back(std::move(component));
+  ++componentsAdded_;
   if (world_) world_->OnComponentAdded(c);
   return c;
 }

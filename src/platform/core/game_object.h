@@ -1,6 +1,7 @@
 #pragma once
 // A named thing in a scene: a transform, owned components and children.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -59,6 +60,9 @@ class GameObject : public Object {
   T* GetComponentInParent() const;
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  /// Goes up whenever a component is added, so caches of what the components do can tell
+  /// they are stale (removing components only ever takes behaviour away).
+  uint32_t componentsAdded() const { return componentsAdded_; }
 
   /// Calls the message `method` (registered on the component types) on every component of
   /// this object that has one. Returns how many were called.
@@ -78,6 +82,7 @@ class GameObject : public Object {
 
   Transform* transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  uint32_t componentsAdded_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   World* world_ = nullptr;

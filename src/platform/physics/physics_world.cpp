@@ -66,6 +66,10 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     ColliderShape shape;  // as last given to Box2D
     bool isTrigger = true;
     bool refilter = false;  // the layer rules changed: look for its pairs again
+    // No component of the object but this collider hears Stay reports, as of the object's
+    // componentsAdded() count `silentAt`.
+    bool staySilent = false;
+    uint32_t silentAt = 0;
     std::vector<uint32_t> pairs;  // touching pairs it is part of
   };
   // Two touching colliders; `a` joined the world before `b`.
@@ -315,13 +319,31 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     Collider2D* self = toA ? pairs[id].a : pairs[id].b;
     Collider2D* other = toA ? pairs[id].b : pairs[id].a;
     GameObject* go = self->gameObject();
+    const bool stay = kind == ReportKind::Stay;
+    const uint32_t added = go->componentsAdded();
+    if (stay) {
+      const Entry& e = EntryOf(self);
+      if (e.staySilent && e.silentAt == added) return;
+    }
+    bool silent = stay;  // stays so while every component passed over is deaf to Stays
     size_t n = go->components().size();
     for (size_t i = 1; i < n && i < go->components().size(); ++i) {
       Component* c = go->components()[i].get();
       // The collider itself has nothing to do with its own reports.
-      if (c == self || !ComponentCalls::Receives(c)) continue;
+      if (c == self || (stay && ComponentCalls::DeafToStay(c))) continue;
+      if (!ComponentCalls::Receives(c)) {
+        silent = false;
+        continue;
+      }
       Call(kind, c, other);
       if (!pairs[id].alive) return;
+      silent = silent && ComponentCalls::DeafToStay(c);
+    }
+    // Only a pass that saw every component counts (a callback may have added some).
+    if (silent && go->componentsAdded() == added && n == go->components().size()) {
+      Entry& e = EntryOf(self);
+      e.staySilent = true;
+      e.silentAt = added;
     }
   }
 

@@ -235,6 +235,21 @@ TEST_F(PhysicsTest, DisabledProbeGetsNothingButTheContactGoesOn) {
   EXPECT_EQ(Take(), (Lines{"A.Stay(B)", "B.Stay(A)"}));
 }
 
+// Components without Stay handlers are passed over once found out; that must never hide
+// a handler added to the object later.
+TEST_F(PhysicsTest, StaysReachHandlersAddedToAnObjectThatHadNone) {
+  struct Quiet : Component {};
+  GameObject* a = engine.world().CreateObject("A");
+  a->AddComponent<CircleCollider2D>()->radius = 0.5f;
+  a->AddComponent<Quiet>();
+  Circle("B", {0.5f, 0});
+  Step(3);
+  EXPECT_EQ(Take(), (Lines{"B.Enter(A)", "B.Stay(A)", "B.Stay(A)"}));
+  a->AddComponent<PhysicsProbe>();
+  Step(2);
+  EXPECT_EQ(Take(), (Lines{"A.Stay(B)", "B.Stay(A)", "A.Stay(B)", "B.Stay(A)"}));
+}
+
 TEST_F(PhysicsTest, ComponentAddedInFixedUpdateStartsBeforeItsFirstReport) {
   struct Starter : PhysicsProbe {
     bool started = false;

@@ -12,7 +12,9 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
 
 namespace wl {
 namespace {
@@ -108,6 +110,57 @@ TEST(UiRaycastTest, OnlyObjectsUnderThePointerAreHit) {
   EXPECT_TRUE(UiRaycast::RaycastAll({30, 80}).empty());
   EXPECT_TRUE(UiRaycast::IsPointerOverUI({60, 60}));
   EXPECT_FALSE(UiRaycast::IsPointerOverUI({600, 400}));
+}
+
+TEST(UiRaycastTest, AMaskHidesItsChildrenOutsideItsRectangleFromPresses) {
+  RaycastFixture f;
+  GameObject* canvas = f.MakeCanvas("Canvas", 0);
+  GameObject* view = f.Add(canvas, "View");
+  GameObject* row = f.Add(view, "Row");
+  view->GetComponent<RectTransform>()->anchoredPosition = {0, 300};  // the centre is below it
+  row->GetComponent<RectTransform>()->anchoredPosition = {0, -300};  // back over the centre
+  EXPECT_EQ(f.Hits(), (std::vector<std::string>{"Row"})) << "no mask: the row sticks out";
+  auto* mask = view->AddComponent<RectMask>();
+  EXPECT_TRUE(f.Hits().empty()) << "the row is hidden below the view";
+  row->GetComponent<RectTransform>()->anchoredPosition = {0, 0};
+  view->GetComponent<RectTransform>()->anchoredPosition = {0, 0};
+  EXPECT_EQ(f.Hits(), (std::vector<std::string>{"Row", "View"})) << "inside the view";
+  mask->SetEnabled(false);
+  view->GetComponent<RectTransform>()->anchoredPosition = {0, 300};
+  row->GetComponent<RectTransform>()->anchoredPosition = {0, -300};
+  EXPECT_EQ(f.Hits(), (std::vector<std::string>{"Row"})) << "a disabled mask clips nothing";
+}
+
+// A list of 1,000 reference pixels in a 400-pixel view scrolls 600 pixels at most, and a
+// drag moves it with the finger.
+TEST(ScrollRectTest, ScrollsWithinItsRangeAndFollowsTheDrag) {
+  RaycastFixture f;
+  GameObject* canvas = f.MakeCanvas("Canvas", 0);
+  GameObject* view = f.Add(canvas, "View");
+  GameObject* list = f.Add(view, "List");
+  auto* content = list->GetComponent<RectTransform>();
+  content->anchorMin = content->anchorMax = {0.5f, 1};
+  content->pivot = {0.5f, 1};
+  content->sizeDelta = {400, 1000};
+  auto* scroll = view->AddComponent<ScrollRect>();
+  scroll->content = content;
+  f.engine.Frame(1.0f / 60);
+  EXPECT_FLOAT_EQ(scroll->MaxScrollY(), 600);
+  for (auto [want, got] : {std::pair{-50.0f, 0.0f}, {250.0f, 250.0f}, {900.0f, 600.0f}}) {
+    scroll->SetScrollY(want);
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, got) << want;
+  }
+  scroll->SetScrollY(0);
+  // 1080 reference pixels over 720 screen pixels: 60 screen pixels up are 90 of the list's.
+  Vector2 centre{Screen::width() / 2.0f, Screen::height() / 2.0f};
+  scroll->OnPointerDown();
+  scroll->OnDrag(centre);
+  scroll->OnDrag(centre + Vector2{0, 60});
+  EXPECT_NEAR(content->anchoredPosition.y, 90, 0.5f);
+  content->sizeDelta = {400, 300};  // shorter than the view: nothing to scroll
+  f.engine.Frame(1.0f / 60);
+  scroll->SetScrollY(100);
+  EXPECT_FLOAT_EQ(content->anchoredPosition.y, 0);
 }
 
 }  // namespace
