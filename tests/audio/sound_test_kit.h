@@ -69,10 +69,14 @@ inline std::vector<std::string> Played(const AudioSystem& audio) {
   return out;
 }
 
-class SoundTest : public test::TempFolderTest {
+/// An engine over a fresh player folder and one content folder; Start() again is the next
+/// run of the game over the same folder.
+class EngineOnFolderTest : public test::TempFolderTest {
  protected:
   std::unique_ptr<Engine> engine;
   LogCapture log;
+
+  explicit EngineOnFolderTest(const char* contentDir) : contentDir_(contentDir) {}
 
   void SetUp() override {
     TempFolderTest::SetUp();
@@ -86,11 +90,14 @@ class SoundTest : public test::TempFolderTest {
   void Start() {
     engine.reset();
     EngineConfig config;
-    config.contentDir = WARDLINE_SOURCE_DIR "/tests/fixtures";
+    config.contentDir = contentDir_;
     config.dataDir = data.string();
     engine = std::make_unique<Engine>(config);
-    InstallSounds(*audio());
+    Started();
   }
+  /// After each start, before the test goes on.
+  virtual void Started() {}
+
   AudioSystem* audio() { return Sound::Get(); }
   World& world() { return engine->world(); }
   void Load(const std::string& scene) {
@@ -99,36 +106,22 @@ class SoundTest : public test::TempFolderTest {
   /// Runs frames for `seconds` of real time.
   void Run(float seconds) { engine->Advance(seconds, kFrame); }
   std::vector<std::string> Played() { return soundtest::Played(*audio()); }
+
+ private:
+  const char* contentDir_;
 };
 
-/// The game's own content and sounds on a fresh player folder; Start() again is the next
-/// run of the game over the same folder.
-class GameSoundTest : public test::TempFolderTest {
+/// The test fixtures' content with the small test sounds installed.
+class SoundTest : public EngineOnFolderTest {
  protected:
-  std::unique_ptr<Engine> engine;
-  LogCapture log;
+  SoundTest() : EngineOnFolderTest(WARDLINE_SOURCE_DIR "/tests/fixtures") {}
+  void Started() override { InstallSounds(*audio()); }
+};
 
-  void SetUp() override {
-    TempFolderTest::SetUp();
-    Start();
-  }
-  void TearDown() override {
-    engine.reset();
-    TempFolderTest::TearDown();
-  }
-  void Start() {
-    engine.reset();
-    EngineConfig config;
-    config.contentDir = WARDLINE_SOURCE_DIR "/content";
-    config.dataDir = data.string();
-    engine = std::make_unique<Engine>(config);
-  }
-  AudioSystem* audio() { return Sound::Get(); }
-  World& world() { return engine->world(); }
-  void Load(const std::string& scene) {
-    ASSERT_TRUE(world().LoadSceneNow(scene, LoadSceneMode::Single));
-  }
-  void Run(float seconds) { engine->Advance(seconds, kFrame); }
+/// The game's own content and sounds.
+class GameSoundTest : public EngineOnFolderTest {
+ protected:
+  GameSoundTest() : EngineOnFolderTest(WARDLINE_SOURCE_DIR "/content") {}
   /// Runs frames until the sounds, synthesised off the main thread, are in.
   void WaitForSounds() {
     const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -138,7 +131,6 @@ class GameSoundTest : public test::TempFolderTest {
     }
     ASSERT_TRUE(audio()->IsReady()) << "the sounds did not load";
   }
-  std::vector<std::string> Played() { return soundtest::Played(*audio()); }
 };
 
 }  // namespace wl::soundtest
