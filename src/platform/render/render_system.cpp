@@ -137,7 +137,10 @@ RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
   SyncScreenSize();
 }
 
-RenderSystem::~RenderSystem() = default;
+RenderSystem::~RenderSystem() {
+  for (WorldItem& item : items_)
+    if (item.renderer) item.renderer->list_ = nullptr, item.renderer->listIndex_ = -1;
+}
 
 RenderSystem* RenderSystem::Current() {
   Engine* e = Engine::Current();
@@ -202,7 +205,10 @@ bool RenderSystem::Screenshot(const std::string& file, std::string* error) {
   return device_->SaveScreenshot(file, error);
 }
 
-void RenderSystem::Render() { RenderFrame(drawEveryFrame_); }
+void RenderSystem::Render() {
+  // The null device shows nothing: its frames only follow what play depends on.
+  RenderFrame(drawEveryFrame_ && device_->backend() != RenderBackend::Null);
+}
 
 void RenderSystem::RenderFrame(bool draw) {
   ++frame_;
@@ -239,64 +245,98 @@ void RenderSystem::RenderFrame(bool draw) {
   if (frame_ % 600 == 0) ReleaseDeadTextures();
 }
 
-void RenderSystem::DrawWorld(Camera* camera) {
-  items_.clear();
-  uint32_t sequence = 0;
-  for (GameObject* go : engine_.world().objects()) {
-    if (!go || !go->activeInHierarchy()) continue;
-    for (const auto& c : go->components()) {
-      auto* r = dynamic_cast<Renderer*>(c.get());
-      if (!r) continue;
-      ++sequence;
-      if (!r->enabled()) continue;
-      Kind kind;
-      if (dynamic_cast<SpriteRenderer*>(r)) kind = Kind::Sprite;
-      else if (dynamic_cast<SkeletonAnimation*>(r)) kind = Kind::Skeleton;
-      else if (dynamic_cast<ParticleSystem*>(r)) kind = Kind::Particles;
-      else continue;
-      items_.push_back({r, r->sortingLayerIndex(), r->sortingOrder, sequence, kind});
-    }
+void RenderSystem::Track(Renderer* r) {
+  if (r->listIndex_ >= 0) return;
+  GameObject* go = r->gameObject();
+  const auto& components = go->components();
+  uint64_t index = 0;
+  while (index < components.size() && components[index].get() != r) ++index;
+  // Equal sorting keys draw in creation order: the object's, then the component's.
+  r->sequence_ = (go->serial() << 16) | std::min<uint64_t>(index, 0xFFFF);
+  r->list_ = this;
+  r->listIndex_ = static_cast<int>(items_.size());
+  items_.push_back({r, r->sortingLayerIndex(), r->sortingOrder, r->sequence_});
+}
+
+void RenderSystem::Untrack(Renderer* r) {
+  if (r->listIndex_ < 0) return;
+  items_[static_cast<size_t>(r->listIndex_)].renderer = nullptr;
+  r->list_ = nullptr;
+  r->listIndex_ = -1;
+  itemsLeft_ = true;
+  // It is not seen any more; the next frame says so (unless it is back by then).
+  if (r->visible_) stoppedVisible_.emplace_back(r);
+}
+
+void RenderSystem::SortWorld() {
+  if (itemsLeft_) {
+    std::erase_if(items_, [](const WorldItem& i) { return i.renderer == nullptr; });
+    itemsLeft_ = false;
   }
-  stats_.renderers = static_cast<int>(items_.size());
-  // The sequence makes the key total, so std::sort (which, unlike std::stable_sort, never
-  // allocates) gives the stable order.
-  std::sort(items_.begin(), items_.end(), [](const WorldItem& a, const WorldItem& b) {
+  for (WorldItem& item : items_) {
+    item.layer = item.renderer->sortingLayerIndex();
+    item.order = item.renderer->sortingOrder;
+  }
+  // Insertion sort: the order of the last frame is nearly right (a few units changed their
+  // order, a few renderers joined at the end), so this costs about one pass. The sequence
+  // makes the key total, so equal keys keep their creation order.
+  auto before = [](const WorldItem& a, const WorldItem& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.order != b.order) return a.order < b.order;
     return a.sequence < b.sequence;
-  });
+  };
+  for (size_t i = 1; i < items_.size(); ++i) {
+    if (!before(items_[i], items_[i - 1])) continue;
+    WorldItem moving = items_[i];
+    size_t j = i;
+    for (; j > 0 && before(moving, items_[j - 1]); --j) items_[j] = items_[j - 1];
+    items_[j] = moving;
+  }
+  for (size_t i = 0; i < items_.size(); ++i) items_[i].renderer->listIndex_ = static_cast<int>(i);
+}
 
-  nowVisible_.clear();
+void RenderSystem::DrawWorld(Camera* camera) {
+  SortWorld();
+  stats_.renderers = static_cast<int>(items_.size());
   changes_.clear();
   for (const WorldItem& item : items_) {
     Renderer* r = item.renderer;
+    if (dryRun_) {
+      // Nothing is drawn: only a listener's renderer needs to know whether it is seen.
+      GameObject* go = r->gameObject();
+      if (r->watchedAt_ != go->componentsAdded()) {
+        r->watchedAt_ = go->componentsAdded();
+        r->watched_ = false;
+        for (const auto& c : go->components()) {
+          const ComponentType* type = c->type();
+          if (!type || type->listensToVisibility) r->watched_ = true;
+        }
+      }
+      if (!r->watched_) continue;
+    }
     bool visible = false;
     if (camera) {
-      switch (item.kind) {
-        case Kind::Sprite: visible = DrawSprite(*static_cast<SpriteRenderer*>(r)); break;
-        case Kind::Skeleton: visible = DrawSkeleton(*static_cast<SkeletonAnimation*>(r)); break;
-        case Kind::Particles: visible = DrawParticles(*static_cast<ParticleSystem*>(r)); break;
+      switch (r->kind()) {
+        case Renderer::Kind::Sprite: visible = DrawSprite(*static_cast<SpriteRenderer*>(r)); break;
+        case Renderer::Kind::Skeleton: visible = DrawSkeleton(*static_cast<SkeletonAnimation*>(r)); break;
+        case Renderer::Kind::Particles: visible = DrawParticles(*static_cast<ParticleSystem*>(r)); break;
       }
     }
-    r->seenFrame_ = frame_;
-    if (visible) {
-      ++stats_.drawnRenderers;
-      nowVisible_.emplace_back(r);
-    }
+    if (visible) ++stats_.drawnRenderers;
     if (visible != r->visible_) {
       r->visible_ = visible;
       changes_.emplace_back(r, visible);
     }
   }
-  // Renderers seen last frame that were not considered now (disabled, deactivated).
-  for (const Ref<Renderer>& ref : visible_) {
+  // Renderers that stopped running while seen (disabled, deactivated) and are still off.
+  for (const Ref<Renderer>& ref : stoppedVisible_) {
     Renderer* r = ref.get();
-    if (r && r->seenFrame_ != frame_ && r->visible_) {
+    if (r && r->listIndex_ < 0 && r->visible_) {
       r->visible_ = false;
       changes_.emplace_back(r, false);
     }
   }
-  std::swap(visible_, nowVisible_);
+  stoppedVisible_.clear();
 }
 
 void RenderSystem::ReportVisibility() {

@@ -14,6 +14,14 @@
 // (also on the null device, so headless runs behave as windowed ones). A renderer that is
 // disabled, deactivated or without a camera counts as not visible.
 //
+// Frames that draw nothing (the null device, and headless frames between screenshots) do
+// only what play depends on: the visibility of renderers whose object has a component that
+// listens to it. No skeleton is posed for drawing and no interface is walked.
+//
+// The draw list is kept from frame to frame: renderers join it when they start running and
+// leave it when they stop, and it is kept in order by an insertion sort over what moved
+// (sorting orders change a little at a time as units walk), so no frame scans the world.
+//
 // After warm-up a frame allocates nothing: image ids are cached per sprite, skeleton image
 // and texture, labels keep their layout until their text or box changes, and the lists are
 // reused.
@@ -96,15 +104,20 @@ class RenderSystem : public EngineSystem {
   const RenderSystemStats& stats() const { return stats_; }
 
  private:
+  friend class Renderer;
+  /// A renderer starts or stops running (Renderer::OnEnable / OnDisable).
+  void Track(Renderer* renderer);
+  void Untrack(Renderer* renderer);
+
   void RenderFrame(bool draw);
-  enum class Kind : uint8_t { Sprite, Skeleton, Particles };
   struct WorldItem {
-    Renderer* renderer;
+    Renderer* renderer;  // null: left the list since the last frame
     int layer;
     int order;
-    uint32_t sequence;  // creation order of the object, then component order
-    Kind kind;
+    uint64_t sequence;  // creation order of the object, then component order
   };
+  /// Drops the renderers that left, takes the current sorting keys and restores the order.
+  void SortWorld();
   struct TextureEntry {
     std::weak_ptr<const Texture> texture;
     ImageId image;
@@ -147,11 +160,11 @@ class RenderSystem : public EngineSystem {
   std::unordered_map<const char*, ImageId> skeletonImages_;       // paths inside SkeletonData
   std::unordered_map<uint64_t, TextureEntry> textures_;
 
-  std::vector<WorldItem> items_;
+  std::vector<WorldItem> items_;  // every running renderer, in draw order after SortWorld
+  bool itemsLeft_ = false;         // some slots are empty
   std::vector<SkeletonDrawItem> skeletonItems_;
   std::vector<Canvas*> canvases_;
-  std::vector<Ref<Renderer>> visible_;      // visible at the end of the last frame
-  std::vector<Ref<Renderer>> nowVisible_;
+  std::vector<Ref<Renderer>> stoppedVisible_;  // left the list while visible
   std::vector<std::pair<Ref<Renderer>, bool>> changes_;
 };
 
