@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "platform/anim/skeleton_animation.h"
 #include "platform/anim/skeleton_draw_list.h"
@@ -138,8 +139,9 @@ RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
 }
 
 RenderSystem::~RenderSystem() {
-  for (WorldItem& item : items_)
-    if (item.renderer) item.renderer->list_ = nullptr, item.renderer->listIndex_ = -1;
+  for (auto* list : {&items_, &arrivals_})
+    for (WorldItem& item : *list)
+      if (item.renderer) item.renderer->list_ = nullptr, item.renderer->listIndex_ = -1;
 }
 
 RenderSystem* RenderSystem::Current() {
@@ -254,13 +256,16 @@ void RenderSystem::Track(Renderer* r) {
   // Equal sorting keys draw in creation order: the object's, then the component's.
   r->sequence_ = (go->serial() << 16) | std::min<uint64_t>(index, 0xFFFF);
   r->list_ = this;
-  r->listIndex_ = static_cast<int>(items_.size());
-  items_.push_back({r, r->sortingLayerIndex(), r->sortingOrder, r->sequence_});
+  // Newcomers wait on their own list: sorted among themselves and merged in at the next
+  // frame, instead of each one sliding down the whole list.
+  r->listIndex_ = kArrivalSlot | static_cast<int>(arrivals_.size());
+  arrivals_.push_back({r, r->sortingLayerIndex(), r->sortingOrder, r->sequence_});
 }
 
 void RenderSystem::Untrack(Renderer* r) {
   if (r->listIndex_ < 0) return;
-  items_[static_cast<size_t>(r->listIndex_)].renderer = nullptr;
+  if (r->listIndex_ & kArrivalSlot) arrivals_[static_cast<size_t>(r->listIndex_ & ~kArrivalSlot)].renderer = nullptr;
+  else items_[static_cast<size_t>(r->listIndex_)].renderer = nullptr;
   r->list_ = nullptr;
   r->listIndex_ = -1;
   itemsLeft_ = true;
@@ -268,29 +273,54 @@ void RenderSystem::Untrack(Renderer* r) {
   if (r->visible_) stoppedVisible_.emplace_back(r);
 }
 
-void RenderSystem::SortWorld() {
-  if (itemsLeft_) {
-    std::erase_if(items_, [](const WorldItem& i) { return i.renderer == nullptr; });
-    itemsLeft_ = false;
+namespace {
+bool DrawsBefore(const RenderSystem::WorldItem& a, const RenderSystem::WorldItem& b) {
+  if (a.layer != b.layer) return a.layer < b.layer;
+  if (a.order != b.order) return a.order < b.order;
+  return a.sequence < b.sequence;  // makes the key total: equal keys keep creation order
+}
+
+// Insertion sort: cheap on a list that is nearly in order, and it never allocates.
+void InsertionSort(std::vector<RenderSystem::WorldItem>& items) {
+  for (size_t i = 1; i < items.size(); ++i) {
+    if (!DrawsBefore(items[i], items[i - 1])) continue;
+    RenderSystem::WorldItem moving = items[i];
+    size_t j = i;
+    for (; j > 0 && DrawsBefore(moving, items[j - 1]); --j) items[j] = items[j - 1];
+    items[j] = moving;
   }
-  for (WorldItem& item : items_) {
+}
+
+void Refresh(std::vector<RenderSystem::WorldItem>& items) {
+  std::erase_if(items, [](const RenderSystem::WorldItem& i) { return i.renderer == nullptr; });
+  for (RenderSystem::WorldItem& item : items) {
     item.layer = item.renderer->sortingLayerIndex();
     item.order = item.renderer->sortingOrder;
   }
-  // Insertion sort: the order of the last frame is nearly right (a few units changed their
-  // order, a few renderers joined at the end), so this costs about one pass. The sequence
-  // makes the key total, so equal keys keep their creation order.
-  auto before = [](const WorldItem& a, const WorldItem& b) {
-    if (a.layer != b.layer) return a.layer < b.layer;
-    if (a.order != b.order) return a.order < b.order;
-    return a.sequence < b.sequence;
-  };
-  for (size_t i = 1; i < items_.size(); ++i) {
-    if (!before(items_[i], items_[i - 1])) continue;
-    WorldItem moving = items_[i];
-    size_t j = i;
-    for (; j > 0 && before(moving, items_[j - 1]); --j) items_[j] = items_[j - 1];
-    items_[j] = moving;
+}
+}  // namespace
+
+void RenderSystem::SortWorld() {
+  // The order of the last frame is nearly right: a few units changed their order as they
+  // walked, so sorting it again costs about one pass.
+  if (itemsLeft_) {
+    Refresh(items_);
+    itemsLeft_ = false;
+  } else {
+    for (WorldItem& item : items_) {
+      item.layer = item.renderer->sortingLayerIndex();
+      item.order = item.renderer->sortingOrder;
+    }
+  }
+  InsertionSort(items_);
+  if (!arrivals_.empty()) {
+    Refresh(arrivals_);
+    InsertionSort(arrivals_);
+    merged_.clear();
+    std::merge(items_.begin(), items_.end(), arrivals_.begin(), arrivals_.end(),
+               std::back_inserter(merged_), DrawsBefore);
+    std::swap(items_, merged_);
+    arrivals_.clear();
   }
   for (size_t i = 0; i < items_.size(); ++i) items_[i].renderer->listIndex_ = static_cast<int>(i);
 }
@@ -472,40 +502,46 @@ bool RenderSystem::DrawParticles(ParticleSystem& ps) {
 void RenderSystem::DrawCanvases() {
   UiLayout* layout = engine_.GetSystem<UiLayout>();
   if (!layout) return;
+  // Everything the frame changed is in place (a pass with nothing changed costs one run
+  // down each canvas's list); a screenshot between frames sees the same.
+  layout->LayoutAll();
   layout->Canvases(canvases_);
   for (Canvas* c : canvases_) {
     if (NestedCanvas(c)) continue;  // drawn in its parent canvas's hierarchy order
     ++stats_.canvases;
-    DrawUiBranch(c->gameObject(), 1);
+    const UiTree& tree = layout->Tree(c);
+    if (!tree.nodes.empty()) DrawUiNode(tree, 0, 1);
   }
 }
 
-void RenderSystem::DrawUiBranch(GameObject* go, float alpha) {
-  if (!go->activeSelf()) return;
-  RectTransform* rt = nullptr;
-  for (const auto& c : go->components()) {
-    if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->enabled()) alpha *= g->alpha();
-    else if (auto* r = dynamic_cast<RectTransform*>(c.get())) rt = r;
+void RenderSystem::DrawUiNode(const UiTree& tree, int index, float alpha) {
+  const UiNode& node = tree.nodes[static_cast<size_t>(index)];
+  for (uint32_t i = node.partsBegin; i < node.groupsEnd; ++i) {
+    auto* g = static_cast<CanvasGroup*>(tree.parts[i]);
+    if (g->enabled()) alpha *= g->alpha();
   }
   if (!(alpha > 0)) return;  // nothing below can show
+  RectTransform* rt = node.rect;
   if (rt) {
     Affine2 world;
-    Rect rect;
     bool placed = false;
-    for (const auto& c : go->components()) {
-      auto* g = dynamic_cast<Graphic*>(c.get());
-      if (!g || !g->enabled()) continue;
+    for (uint32_t i = node.groupsEnd; i < node.partsEnd; ++i) {
+      auto* g = static_cast<Graphic*>(tree.parts[i]);
+      if (!g->enabled()) continue;
       if (!placed) {
-        world = go->transform()->localToWorld();
-        rect = rt->rect();
+        world = node.object->transform()->localToWorld();
         placed = true;
       }
-      DrawGraphic(*g, world, rect, alpha);
+      DrawGraphic(*g, world, node.area, alpha);
     }
   }
-  const RectMask* mask = rt ? go->GetComponent<RectMask>() : nullptr;
+  auto children = [&] {
+    for (int child = index + 1; child < node.end; child = tree.nodes[static_cast<size_t>(child)].end)
+      DrawUiNode(tree, child, alpha);
+  };
+  const RectMask* mask = rt ? node.mask : nullptr;
   if (!mask || !mask->enabled() || dryRun_) {
-    for (Transform* child : go->transform()->children()) DrawUiBranch(child->gameObject(), alpha);
+    children();
     return;
   }
   // The children are cut to this rectangle, inside any clip an outer mask set.
@@ -522,15 +558,15 @@ void RenderSystem::DrawUiBranch(GameObject* go, float alpha) {
   }
   clip_ = clip;
   device_->SetClipRect(clip);
-  for (Transform* child : go->transform()->children()) DrawUiBranch(child->gameObject(), alpha);
+  children();
   clip_ = outer;
   if (outer) device_->SetClipRect(*outer);
   else device_->ClearClipRect();
 }
 
 void RenderSystem::DrawGraphic(Graphic& g, const Affine2& world, const Rect& rect, float alpha) {
-  if (auto* label = dynamic_cast<Label*>(&g)) {
-    DrawLabel(*label, world, rect, alpha);
+  if (g.kind() == Graphic::Kind::Label) {
+    DrawLabel(static_cast<Label&>(g), world, rect, alpha);
     return;
   }
   if (!(rect.width > 0) || !(rect.height > 0)) return;
@@ -541,7 +577,8 @@ void RenderSystem::DrawGraphic(Graphic& g, const Affine2& world, const Rect& rec
   ImageId id = white_;
   float fill = 1;
   FillOrigin origin = FillOrigin::Left;
-  if (auto* img = dynamic_cast<Image*>(&g)) {
+  if (g.kind() == Graphic::Kind::Image) {
+    auto* img = static_cast<Image*>(&g);
     if (img->sprite) id = ImageOf(img->sprite);
     if (img->preserveAspect && img->sprite) {
       Vector2 n = device_->images().NaturalSize(id);
@@ -558,7 +595,8 @@ void RenderSystem::DrawGraphic(Graphic& g, const Affine2& world, const Rect& rec
                                                                 : FillOrigin::Radial360;
       if (!(fill > 0)) return;
     }
-  } else if (auto* raw = dynamic_cast<RawImage*>(&g)) {
+  } else if (g.kind() == Graphic::Kind::RawImage) {
+    auto* raw = static_cast<RawImage*>(&g);
     if (raw->texture) id = ImageOf(raw->texture);
   } else {
     return;

@@ -54,6 +54,7 @@ class SpriteRenderer;
 class SkeletonAnimation;
 class ParticleSystem;
 struct SkeletonDrawItem;
+struct UiTree;
 
 /// What the last frame did, for tests, overlays and benchmarks.
 struct RenderSystemStats {
@@ -103,6 +104,14 @@ class RenderSystem : public EngineSystem {
 
   const RenderSystemStats& stats() const { return stats_; }
 
+ public:
+  struct WorldItem {
+    Renderer* renderer;  // null: left the list since the last frame
+    int layer;
+    int order;
+    uint64_t sequence;  // creation order of the object, then component order
+  };
+
  private:
   friend class Renderer;
   /// A renderer starts or stops running (Renderer::OnEnable / OnDisable).
@@ -110,12 +119,8 @@ class RenderSystem : public EngineSystem {
   void Untrack(Renderer* renderer);
 
   void RenderFrame(bool draw);
-  struct WorldItem {
-    Renderer* renderer;  // null: left the list since the last frame
-    int layer;
-    int order;
-    uint64_t sequence;  // creation order of the object, then component order
-  };
+  /// Marks a renderer's slot on arrivals_ rather than items_.
+  static constexpr int kArrivalSlot = 1 << 30;
   /// Drops the renderers that left, takes the current sorting keys and restores the order.
   void SortWorld();
   struct TextureEntry {
@@ -138,7 +143,8 @@ class RenderSystem : public EngineSystem {
   void DrawQuad(ImageId image, const Affine2& quad, Color color, float fillAmount = 1,
                 FillOrigin fillOrigin = FillOrigin::Left);
   void DrawCanvases();
-  void DrawUiBranch(GameObject* object, float alpha);
+  /// Draws node `index` of a canvas's list and its subtree.
+  void DrawUiNode(const UiTree& tree, int index, float alpha);
   std::optional<PixelRect> clip_;  // the clip of the mask being drawn, if any
   void DrawGraphic(Graphic& graphic, const Affine2& world, const Rect& rect, float alpha);
   void DrawLabel(Label& label, const Affine2& world, const Rect& rect, float alpha);
@@ -160,8 +166,10 @@ class RenderSystem : public EngineSystem {
   std::unordered_map<const char*, ImageId> skeletonImages_;       // paths inside SkeletonData
   std::unordered_map<uint64_t, TextureEntry> textures_;
 
-  std::vector<WorldItem> items_;  // every running renderer, in draw order after SortWorld
-  bool itemsLeft_ = false;         // some slots are empty
+  std::vector<WorldItem> items_;     // running renderers, in draw order after SortWorld
+  std::vector<WorldItem> arrivals_;  // started running since the last SortWorld
+  std::vector<WorldItem> merged_;    // scratch of the merge
+  bool itemsLeft_ = false;           // some slots of items_ are empty
   std::vector<SkeletonDrawItem> skeletonItems_;
   std::vector<Canvas*> canvases_;
   std::vector<Ref<Renderer>> stoppedVisible_;  // left the list while visible
