@@ -37,6 +37,10 @@ void AudioSystem::LoadContent(const std::string& audioDir) {
   Apply(AudioContentLoader::Load(audioDir, LoaderThreads()));
 }
 
+void AudioSystem::LoadLengths(const std::string& audioDir) {
+  Apply(AudioContentLoader::LoadLengths(audioDir));
+}
+
 void AudioSystem::LoadContentAsync(const std::string& audioDir) {
   if (loading_.valid()) return;
   loading_ = std::async(std::launch::async, [audioDir] {

@@ -85,6 +85,9 @@ class AudioSystem {
   /// it done installs the clips, logs the problems and makes the system ready. A second call
   /// while loading is ignored.
   void LoadContentAsync(const std::string& audioDir);
+  /// LoadContent for a device that plays nothing: the same clips, groups and errors, each
+  /// clip with its length but no samples (nothing is synthesised). Quick; ready afterwards.
+  void LoadLengths(const std::string& audioDir);
   bool IsLoading() const;
   /// Adds (or replaces) a clip and hands it to the device. For generated sounds and tests.
   void AddClip(AudioClip clip);
