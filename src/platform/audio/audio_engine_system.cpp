@@ -1,8 +1,8 @@
 // Every engine gets an audio system: SDL_mixer when the engine plays sound, the silent
-// device otherwise (same bookkeeping, so tests can ask what was played). For SDL_mixer the
-// sounds are synthesised on worker threads at start-up and plays before they are ready are
-// dropped; the silent device plays nothing, so it only learns each clip's length (no
-// synthesis) and is ready at once.
+// device otherwise (same bookkeeping, so tests can ask what was played). The sounds are
+// loaded on a worker thread at start-up and plays before they are ready are dropped; for
+// SDL_mixer they are synthesised, while the silent device, which plays nothing, only
+// learns each clip's length (a few milliseconds, and nothing to wait for at exit).
 
 #include <filesystem>
 
@@ -27,8 +27,7 @@ class AudioEngineSystem : public EngineSystem {
     auto dir = std::filesystem::path(e.config().contentDir) / "audio";
     // Small test fixtures carry no sounds; there is nothing to make.
     if (!std::filesystem::is_directory(dir, ec)) audio_.MarkReady();
-    else if (audio_.device().Name() == "null") audio_.LoadLengths(dir.string());
-    else audio_.LoadContentAsync(dir.string());
+    else audio_.LoadContentAsync(dir.string(), audio_.device().Name() == "null");
   }
   void FrameStart() override { audio_.Update(engine_.clock().realTime); }
   AudioSystem& audio() { return audio_; }

@@ -41,10 +41,11 @@ void AudioSystem::LoadLengths(const std::string& audioDir) {
   Apply(AudioContentLoader::LoadLengths(audioDir));
 }
 
-void AudioSystem::LoadContentAsync(const std::string& audioDir) {
+void AudioSystem::LoadContentAsync(const std::string& audioDir, bool lengthsOnly) {
   if (loading_.valid()) return;
-  loading_ = std::async(std::launch::async, [audioDir] {
-    return AudioContentLoader::Load(audioDir, LoaderThreads());
+  loading_ = std::async(std::launch::async, [audioDir, lengthsOnly] {
+    return lengthsOnly ? AudioContentLoader::LoadLengths(audioDir)
+                       : AudioContentLoader::Load(audioDir, LoaderThreads());
   });
 }
 

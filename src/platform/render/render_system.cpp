@@ -13,6 +13,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/screen.h"
+#include "platform/render/sorting_layers.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/texture.h"
 #include "platform/ui/canvas.h"
@@ -242,6 +243,7 @@ void RenderSystem::RenderFrame(bool draw) {
   device_->BeginFrame(camera ? camera->backgroundColor : Color::Black());
   DrawWorld(camera);
   DrawCanvases();
+  if (!overlayText_.empty()) DrawOverlay();
   device_->EndFrame();
   ReportVisibility();
   if (frame_ % 600 == 0) ReleaseDeadTextures();
@@ -325,13 +327,64 @@ void RenderSystem::SortWorld() {
   for (size_t i = 0; i < items_.size(); ++i) items_[i].renderer->listIndex_ = static_cast<int>(i);
 }
 
+namespace {
+bool Same(const Affine2& a, const Affine2& b) {
+  return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+}
+}  // namespace
+
+bool RenderSystem::BackdropPiece::operator==(const BackdropPiece& o) const {
+  return renderer == o.renderer && image == o.image && Same(quad, o.quad) && color == o.color;
+}
+
+bool RenderSystem::BackdropKey::operator==(const BackdropKey& o) const {
+  return pieces == o.pieces && Same(view, o.view) && viewport == o.viewport && clear == o.clear;
+}
+
+size_t RenderSystem::PrepareBackdrop(Camera* camera) {
+  // The world's static bottom: sprites on the ground layers, below everything that moves.
+  static const int kTop = SortingLayers::IndexOf("Decoration");
+  BackdropKey& now = backdropNow_;
+  now.pieces.clear();
+  for (const WorldItem& item : items_) {
+    if (item.layer > kTop || item.renderer->kind() != Renderer::Kind::Sprite) break;
+    auto* s = static_cast<SpriteRenderer*>(item.renderer);
+    BackdropPiece piece{s, {}, {}, s->color};
+    if (!SpriteQuad(*s, piece.image, piece.quad)) piece.image = {};
+    now.pieces.push_back(piece);
+  }
+  now.view = view_.toScreen;
+  now.viewport = device_->viewport();
+  now.clear = camera->backgroundColor;
+  // A bottom that changed since the last frame (a pan, a fading road) is drawn as it is;
+  // one that stayed is kept, and costs one copy a frame from then on.
+  const bool steady = !now.pieces.empty() && now == backdropBefore_;
+  std::swap(backdropBefore_, backdropNow_);
+  if (!steady) return 0;
+  const BackdropKey& key = backdropBefore_;
+  if (!backdropValid_ || !(key == backdropKept_)) {
+    if (!device_->BeginBackdrop(key.clear)) return 0;
+    for (size_t i = 0; i < key.pieces.size(); ++i) DrawSprite(*static_cast<SpriteRenderer*>(items_[i].renderer));
+    device_->EndBackdrop();
+    backdropKept_ = key;
+    backdropValid_ = true;
+  }
+  device_->DrawBackdrop();
+  return key.pieces.size();
+}
+
 void RenderSystem::DrawWorld(Camera* camera) {
   SortWorld();
   stats_.renderers = static_cast<int>(items_.size());
   changes_.clear();
-  for (const WorldItem& item : items_) {
+  const bool frameDry = dryRun_;
+  const size_t backdrop = !frameDry && camera ? PrepareBackdrop(camera) : 0;
+  for (size_t index = 0; index < items_.size(); ++index) {
+    const WorldItem& item = items_[index];
     Renderer* r = item.renderer;
-    if (dryRun_) {
+    // What the backdrop shows is not drawn again; its visibility is still followed.
+    dryRun_ = frameDry || index < backdrop;
+    if (frameDry) {
       // Nothing is drawn: only a listener's renderer needs to know whether it is seen.
       GameObject* go = r->gameObject();
       if (r->watchedAt_ != go->componentsAdded()) {
@@ -358,6 +411,7 @@ void RenderSystem::DrawWorld(Camera* camera) {
       changes_.emplace_back(r, visible);
     }
   }
+  dryRun_ = frameDry;
   // Renderers that stopped running while seen (disabled, deactivated) and are still off.
   for (const Ref<Renderer>& ref : stoppedVisible_) {
     Renderer* r = ref.get();
@@ -367,6 +421,27 @@ void RenderSystem::DrawWorld(Camera* camera) {
     }
   }
   stoppedVisible_.clear();
+}
+
+void RenderSystem::SetOverlayText(std::string text) {
+  if (text == overlayText_) return;
+  overlayText_ = std::move(text);
+  overlayLaidOut_ = false;
+}
+
+void RenderSystem::DrawOverlay() {
+  TextStyle style;
+  style.size = 18;
+  style.color = Color(1, 1, 0.6f, 1);
+  style.richText = false;
+  style.wrap = false;
+  if (!overlayLaidOut_) {
+    overlayLayout_ = device_->LayoutLabel(overlayText_, style);
+    overlayLaidOut_ = true;
+  }
+  const Vector2 size = device_->MeasureText(overlayText_, style);
+  device_->FillRect({4, 4, size.x + 12, size.y + 8}, Color(0, 0, 0, 0.6f));
+  device_->DrawTextLayout(overlayLayout_, {10, 8});
 }
 
 void RenderSystem::ReportVisibility() {
@@ -419,8 +494,8 @@ void RenderSystem::DrawQuad(ImageId image, const Affine2& quad, Color color, flo
   device_->DrawSprite(d);
 }
 
-bool RenderSystem::DrawSprite(SpriteRenderer& s) {
-  ImageId id = ImageOf(s.sprite);
+bool RenderSystem::SpriteQuad(SpriteRenderer& s, ImageId& id, Affine2& quad) {
+  id = ImageOf(s.sprite);
   if (!id.valid()) return false;
   Vector2 size = (s.size.x == 0 && s.size.y == 0) ? device_->images().NaturalSize(id) : s.size;
   if (!(size.x > 0) || !(size.y > 0)) return false;
@@ -428,7 +503,14 @@ bool RenderSystem::DrawSprite(SpriteRenderer& s) {
   Affine2 local{size.x * (s.flipX ? -1.0f : 1.0f), 0, 0, size.y * (s.flipY ? -1.0f : 1.0f), 0, 0};
   local.tx = -s.pivot.x * local.a;
   local.ty = -s.pivot.y * local.d;
-  Affine2 quad = s.transform()->localToWorld() * local;
+  quad = s.transform()->localToWorld() * local;
+  return true;
+}
+
+bool RenderSystem::DrawSprite(SpriteRenderer& s) {
+  ImageId id;
+  Affine2 quad;
+  if (!SpriteQuad(s, id, quad)) return false;
   Rect box;
   bool any = false;
   ExpandQuad(box, any, quad);

@@ -104,6 +104,10 @@ class RenderSystem : public EngineSystem {
 
   const RenderSystemStats& stats() const { return stats_; }
 
+  /// A line drawn over everything in the top-left corner of the drawn frames (the frame
+  /// time overlay); empty draws none.
+  void SetOverlayText(std::string text);
+
  public:
   struct WorldItem {
     Renderer* renderer;  // null: left the list since the last frame
@@ -123,6 +127,11 @@ class RenderSystem : public EngineSystem {
   static constexpr int kArrivalSlot = 1 << 30;
   /// Drops the renderers that left, takes the current sorting keys and restores the order.
   void SortWorld();
+  /// How many renderers at the start of the draw list the backdrop stands for this frame
+  /// (drawn into it first when they changed); 0 draws them all as usual.
+  size_t PrepareBackdrop(Camera* camera);
+  /// The world quad a sprite renderer draws (false when it draws nothing).
+  bool SpriteQuad(SpriteRenderer& sprite, ImageId& image, Affine2& quad);
   struct TextureEntry {
     std::weak_ptr<const Texture> texture;
     ImageId image;
@@ -149,6 +158,10 @@ class RenderSystem : public EngineSystem {
   void DrawGraphic(Graphic& graphic, const Affine2& world, const Rect& rect, float alpha);
   void DrawLabel(Label& label, const Affine2& world, const Rect& rect, float alpha);
   void ReportVisibility();
+  void DrawOverlay();
+  std::string overlayText_;
+  TextLayout overlayLayout_;
+  bool overlayLaidOut_ = false;
   ImageId ImageOfPath(std::string_view path);
   void ReleaseDeadTextures();
 
@@ -171,6 +184,24 @@ class RenderSystem : public EngineSystem {
   std::vector<WorldItem> merged_;    // scratch of the merge
   bool itemsLeft_ = false;           // some slots of items_ are empty
   std::vector<SkeletonDrawItem> skeletonItems_;
+  // The backdrop: what the kept picture shows, and what the bottom of the list showed the
+  // frame before (it is kept once it has stayed the same for two frames).
+  struct BackdropPiece {
+    const Renderer* renderer;
+    ImageId image;
+    Affine2 quad;
+    Color color;
+    bool operator==(const BackdropPiece& o) const;
+  };
+  struct BackdropKey {
+    std::vector<BackdropPiece> pieces;
+    Affine2 view;
+    PixelRect viewport;
+    Color clear;
+    bool operator==(const BackdropKey& o) const;
+  };
+  BackdropKey backdropNow_, backdropBefore_, backdropKept_;
+  bool backdropValid_ = false;
   std::vector<Canvas*> canvases_;
   std::vector<Ref<Renderer>> stoppedVisible_;  // left the list while visible
   std::vector<std::pair<Ref<Renderer>, bool>> changes_;
