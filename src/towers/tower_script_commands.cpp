@@ -6,7 +6,9 @@
 //   build PLACE ICON SECONDS   buy from the ring of the building place PLACE as a player does:
 //                              wait until the purse holds the price of the ring's icon ICON,
 //                              tap the place (again, a moment later, while a unit walking over
-//                              it takes the tap instead of the ring) and tap the icon. Logs
+//                              it takes the tap instead of the ring) and, once the ring has
+//                              opened, the icon (with a warning when it lies off the screen,
+//                              where no finger reaches it). Logs
 //                              "Build: PLACE ICON TOWER price P time T wave W". A battle that
 //                              ends during the wait ends it without a purchase ("Build: PLACE
 //                              ICON not bought, the battle is over"); fails after SECONDS
@@ -47,7 +49,11 @@
 #include "platform/core/time.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/script/script_driver.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_layout.h"
 #include "towers/building_place.h"
 #include "towers/defend_point.h"
 #include "towers/price.h"
@@ -283,6 +289,20 @@ bool TapPoint(const Tower& tower, Vector2& at) {
   return false;
 }
 
+// Whether the centre of an interface object lies on the screen, where a finger can reach it.
+bool OnScreen(const GameObject& go) {
+  const Camera* camera = Camera::main();
+  const RectTransform* rect = go.GetComponent<RectTransform>();
+  if (!camera || !rect) return true;
+  if (UiLayout* layout = UiLayout::Get()) layout->LayoutAll();
+  Vector2 min, max;
+  rect->GetWorldCorners(min, max);
+  const Vector2 centre = (min + max) * 0.5f;
+  const Vector3 at = camera->WorldToScreenPoint({centre.x, centre.y, 0});
+  return at.x >= 0 && at.y >= 0 && at.x <= static_cast<float>(Screen::width()) &&
+         at.y <= static_cast<float>(Screen::height());
+}
+
 bool BattleOver(const ScriptDriver& driver) {
   const LevelManager* level = LevelManager::instance.get();
   return !level || level->triggered || driver.log().Contains("LevelManager: Victory");
@@ -333,6 +353,10 @@ std::string Build(ScriptDriver& driver, const ScriptDriver::Args& a) {
     if (!tower->actionsShown()) driver.Call("wait", {"0.25"});
   }
   if (!tower->actionsShown()) return "taps on \"" + a[0] + "\" open no ring";
+  // As a player: let the ring open, then tap the icon where it shows.
+  driver.Call("wait", {"0.2"});
+  if (!OnScreen(*icon->gameObject()))
+    Log::Warning("Build: " + a[0] + " " + a[1] + " lies off the screen, tapped all the same");
   // The tap replaces the tower, and the ring with it.
   const std::string before = tower->gameObject()->name, want = icon->towerPrefab->name;
   if (std::string error = driver.Call("tap", {"ui", PathOf(icon->gameObject())}); !error.empty()) return error;

@@ -106,6 +106,7 @@ LevelManager: a life lost, 19 left
 Status: captured Wolf(Clone) wave 5
 Status: captured Wolf wave 5
 Status: captured Bat wave 8
+warning: Build: Place10 BuildBallista lies off the screen, tapped all the same
 Build: Place2 BuildCannon not bought, the battle is over
 LevelManager: Victory
 UiManager: victory, battle paused
@@ -123,6 +124,7 @@ class BattleLogTest(unittest.TestCase):
         self.assertEqual(o.takers["Wolf"], 2)
         self.assertEqual(o.minutes, 8.0)
         self.assertEqual(report.losses(o), "5: 2, 8: 1")
+        self.assertEqual(o.off_screen, {("Place10", "BuildBallista")})
 
     def test_script_buys_in_order_then_waits_for_the_end(self):
         m = Map(survey([("A", [0, 0])], TOWERS, [GROUND]), 1.0)

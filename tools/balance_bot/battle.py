@@ -7,6 +7,7 @@ from game import open_battle
 BUILD = re.compile(r"Build: (\S+) (\S+) (\S+) price (\d+) time ([\d.]+) wave (-?\d+)")
 STATUS = re.compile(r"Status: time ([\d.]+) wave (-?\d+)/(\d+) gold (-?\d+) lives (-?\d+) enemies (\d+)")
 CAPTURED = re.compile(r"Status: captured (\S+) wave (-?\d+)")
+OFF_SCREEN = re.compile(r"Build: (\S+) (\S+) lies off the screen")
 
 
 class Outcome:
@@ -25,6 +26,7 @@ class Outcome:
         self.purchases = []  # (time, template, price)
         self.lost = Counter()  # wave -> lives lost in it
         self.takers = Counter()  # enemy name -> lives it took
+        self.off_screen = set()  # (place, icon) tapped where no finger reaches
 
     @property
     def minutes(self):
@@ -52,6 +54,8 @@ def read(lines, start_gold, lives):
         elif m := CAPTURED.search(line):
             out.lost[int(m[2])] += 1
             out.takers[re.sub(r"\(Clone\)$", "", m[1])] += 1
+        elif m := OFF_SCREEN.search(line):
+            out.off_screen.add((m[1], m[2]))
         elif m := STATUS.search(line):
             last = m
         elif "LevelManager: Victory" in line:

@@ -120,6 +120,11 @@ def main(argv):
     print("\n".join(lines))
     print("\nPacing:\n" + "\n".join(f"- {f}" for f in findings))
 
+    off_screen = sorted({(s, place, icon) for (s, _, _), o in zip(runs, outcomes) for place, icon in o.off_screen})
+    if off_screen:
+        print("\nRing icons the bot tapped off the screen, out of a player's reach:\n" +
+              "\n".join(f"- {s} {place} {icon}" for s, place, icon in off_screen))
+
     broken = judge.broken_rules(per_map, settings["rules"])
     if broken:
         print("\nBroken balance rules:\n" + "\n".join(f"- {b}" for b in broken))
