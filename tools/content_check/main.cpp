@@ -1,8 +1,7 @@
-// Checks every scene (with the parts it includes) and template under a content folder: unknown
-// component types, unknown
-// fields, wrong value types and references that do not resolve fail the check with the file
-// and the JSON path. Skeletons, sound content and word tables are parsed too, and every
-// image a scene or template names must exist.
+// Checks every scene (with the parts it includes) and template under a content folder:
+// unknown component types, unknown fields, wrong value types and references that do not
+// resolve fail the check with the file and the JSON path. Skeletons, sound content and word
+// tables are parsed too, and every image a scene, part or template names must exist.
 
 #include <CLI/CLI.hpp>
 
