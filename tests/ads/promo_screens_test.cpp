@@ -10,6 +10,7 @@
 #include <set>
 #include <thread>
 
+#include "ads/app_list_reader.h"
 #include "ads/appaditem.h"
 #include "ads/dialog_apps.h"
 #include "ads/promo_cache.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/raw_image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/web/local_http_server.h"
 #include "progress/main_menu.h"
 #include "uikit/ui_kit.h"
@@ -154,15 +156,16 @@ TEST_F(PromoTest, WithNothingKeptAFailedDownloadShowsNothing) {
 
 TEST_F(PromoTest, BadIconsLeaveTheTileAsItWasAndAreNotKept) {
   NewRun();
-  web->SetBody(kListUrl, ListDoc(Apps(4)));
+  web->SetBody(kListUrl, ListDoc(Apps(5)));
   web->SetBody(IconUrl("com.test.app1"), "hello, not a picture");
   web->SetBody(IconUrl("com.test.app2"), HugePng());
   web->SetReply(IconUrl("com.test.app3"), {HttpResult::Success, 404, "gone", ""});
   web->SetBody(IconUrl("com.test.app4"), Png());
+  web->SetBody(IconUrl("com.test.app5"), SvgDisguisedAsJpeg());
   LogCapture log;
   Run(3);
   int good = 0;
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 5; ++i) {
     GameObject* tile = Slot(i);
     const std::string package = tile->GetComponent<appaditem>()->getApp()->package;
     const bool ok = package == "com.test.app4";
@@ -175,6 +178,7 @@ TEST_F(PromoTest, BadIconsLeaveTheTileAsItWasAndAreNotKept) {
   EXPECT_EQ(good, 1);
   EXPECT_TRUE(log.Contains("icon " + IconUrl("com.test.app1") + ": not an image"));
   EXPECT_TRUE(log.Contains("icon too large (4000x4000)"));
+  EXPECT_TRUE(log.Contains("icon " + IconUrl("com.test.app5") + ": not a readable jpeg"));
 }
 
 TEST_F(PromoTest, ABadKeptIconIsSetAsideAndFetchedAgain) {
@@ -261,6 +265,31 @@ TEST_F(PromoTest, ManyAppsShrinkTheGridSoAllFit) {
   Transform* grid = ChildOf(UiKit::FindChild(DialogApps::kName), "Panel/Grid")->transform();
   EXPECT_EQ(grid->childCount(), 4);
   EXPECT_NEAR(grid->localScale().x, 3.0f / 4.0f, 1e-4f);
+}
+
+TEST_F(PromoTest, TheLongestListLaysOutInsideThePanel) {
+  NewRun();
+  web->SetBody(kListUrl, ListDoc(Apps(static_cast<int>(AppListReader::kMaxApps))));
+  Run(0.2f);
+  DialogApps::show();
+  Run(0.5f);
+  GameObject* panel = ChildOf(UiKit::FindChild(DialogApps::kName), "Panel");
+  Vector2 panelMin, panelMax;
+  panel->GetComponent<RectTransform>()->GetWorldCorners(panelMin, panelMax);
+  Transform* grid = ChildOf(panel, "Grid")->transform();
+  size_t items = 0;
+  for (int r = 0; r < grid->childCount(); ++r) {
+    for (int i = 0; i < grid->GetChild(r)->childCount(); ++i, ++items) {
+      SCOPED_TRACE("row " + std::to_string(r) + ", item " + std::to_string(i));
+      Vector2 min, max;
+      grid->GetChild(r)->GetChild(i)->gameObject()->GetComponent<RectTransform>()->GetWorldCorners(min, max);
+      EXPECT_GE(min.x, panelMin.x);
+      EXPECT_GE(min.y, panelMin.y);
+      EXPECT_LE(max.x, panelMax.x);
+      EXPECT_LE(max.y, panelMax.y);
+    }
+  }
+  EXPECT_EQ(items, AppListReader::kMaxApps);
 }
 
 TEST_F(PromoTest, TheFirstRunWithBonusKindsShowsOnlyBonusTilesThatAreTakenOnce) {

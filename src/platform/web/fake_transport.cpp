@@ -38,6 +38,7 @@ void FakeTransport::Start(HttpRequestId id, const std::string& url, double timeo
     t.result = it->second.result;
     t.statusCode = it->second.result == HttpResult::ConnectionError ? 0 : it->second.statusCode;
     t.body = it->second.body;
+    t.redirect = it->second.location;
     if (t.result != HttpResult::Success) t.error = it->second.error;
   }
   waiting_.push_back(std::move(t));

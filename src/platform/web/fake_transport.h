@@ -20,6 +20,8 @@ class FakeTransport final : public HttpTransport {
     std::string body;
     /// Used when result is not Success.
     std::string error;
+    /// Where a redirect (status 3xx) points.
+    std::string location;
   };
 
   /// Answers every later request for exactly `url` with `reply`.
