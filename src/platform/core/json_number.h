@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -22,36 +23,30 @@ namespace wl {
 template <class V>
 std::optional<V> JsonNumberAs(const nlohmann::json& j) {
   static_assert(std::is_arithmetic_v<V> && !std::is_same_v<V, bool>);
-  using Limits = std::numeric_limits<V>;
   if constexpr (std::is_integral_v<V>) {
-    std::int64_t i = 0;
     if (j.is_number_unsigned()) {
-      std::uint64_t u = j.get<std::uint64_t>();
-      if (u > static_cast<std::uint64_t>(Limits::max())) return std::nullopt;
+      const std::uint64_t u = j.get<std::uint64_t>();
+      if (!std::in_range<V>(u)) return std::nullopt;
       return static_cast<V>(u);
-    } else if (j.is_number_integer()) {
+    }
+    std::int64_t i = 0;
+    if (j.is_number_integer()) {
       i = j.get<std::int64_t>();
     } else if (j.is_number_float()) {
-      double d = j.get<double>();
+      const double d = j.get<double>();
       // The bounds are exact powers of two, so the comparison itself is exact.
       if (!(d >= -0x1p63 && d < 0x1p63) || d != std::trunc(d)) return std::nullopt;
       i = static_cast<std::int64_t>(d);
     } else {
       return std::nullopt;
     }
-    if constexpr (std::is_signed_v<V>) {
-      if (i < static_cast<std::int64_t>(Limits::min()) || i > static_cast<std::int64_t>(Limits::max()))
-        return std::nullopt;
-    } else {
-      if (i < 0 || static_cast<std::uint64_t>(i) > static_cast<std::uint64_t>(Limits::max()))
-        return std::nullopt;
-    }
+    if (!std::in_range<V>(i)) return std::nullopt;
     return static_cast<V>(i);
   } else {
     if (!j.is_number()) return std::nullopt;
     double d = j.get<double>();
-    if (!std::isfinite(d) || d < -static_cast<double>(Limits::max()) ||
-        d > static_cast<double>(Limits::max()))
+    if (!std::isfinite(d) || d < -static_cast<double>(std::numeric_limits<V>::max()) ||
+        d > static_cast<double>(std::numeric_limits<V>::max()))
       return std::nullopt;
     return static_cast<V>(d);
   }

@@ -20,14 +20,14 @@ class FakeTransport final : public HttpTransport {
     std::string body;
     /// Used when result is not Success.
     std::string error;
-    /// Where a redirect (status 3xx) points.
-    std::string location;
   };
 
   /// Answers every later request for exactly `url` with `reply`.
   void SetReply(const std::string& url, Reply reply);
   /// Answers `url` with a 200 and `body`.
   void SetBody(const std::string& url, std::string body);
+  /// Answers `url` with a 302 pointing to `location`.
+  void SetRedirect(const std::string& url, std::string location);
   /// Requests for `url` never finish, like a server that never answers (until cancelled).
   void SetHang(const std::string& url);
   /// While held, finished requests wait; Release lets them be taken at the next Poll.
@@ -50,6 +50,7 @@ class FakeTransport final : public HttpTransport {
 
  private:
   std::map<std::string, Reply> replies_;
+  std::map<std::string, std::string> redirects_;
   std::set<std::string> hangs_;
   std::vector<Request> requested_;
   std::vector<HttpTransfer> waiting_;

@@ -221,9 +221,7 @@ namespace wl {
 
 TEST_F(HttpServiceTest, RedirectsAreFollowedWithEachAddressChecked) {
   http->SetLocalOnly(true);
-  auto redirect = [&](const std::string& from, const std::string& to) {
-    fake->SetReply(from, {HttpResult::Success, 302, "", "", to});
-  };
+  auto redirect = [&](const std::string& from, const std::string& to) { fake->SetRedirect(from, to); };
   fake->SetBody("http://127.0.0.1/list", "the list");
   redirect("http://127.0.0.1/old", "http://localhost/older");
   redirect("http://localhost/older", "http://127.0.0.1/list");
