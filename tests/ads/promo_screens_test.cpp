@@ -156,16 +156,15 @@ TEST_F(PromoTest, WithNothingKeptAFailedDownloadShowsNothing) {
 
 TEST_F(PromoTest, BadIconsLeaveTheTileAsItWasAndAreNotKept) {
   NewRun();
-  web->SetBody(kListUrl, ListDoc(Apps(5)));
+  web->SetBody(kListUrl, ListDoc(Apps(4)));
   web->SetBody(IconUrl("com.test.app1"), "hello, not a picture");
   web->SetBody(IconUrl("com.test.app2"), HugePng());
   web->SetReply(IconUrl("com.test.app3"), {HttpResult::Success, 404, "gone", ""});
   web->SetBody(IconUrl("com.test.app4"), Png());
-  web->SetBody(IconUrl("com.test.app5"), SvgDisguisedAsJpeg());
   LogCapture log;
   Run(3);
   int good = 0;
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < 4; ++i) {
     GameObject* tile = Slot(i);
     const std::string package = tile->GetComponent<appaditem>()->getApp()->package;
     const bool ok = package == "com.test.app4";
@@ -178,7 +177,18 @@ TEST_F(PromoTest, BadIconsLeaveTheTileAsItWasAndAreNotKept) {
   EXPECT_EQ(good, 1);
   EXPECT_TRUE(log.Contains("icon " + IconUrl("com.test.app1") + ": not an image"));
   EXPECT_TRUE(log.Contains("icon too large (4000x4000)"));
-  EXPECT_TRUE(log.Contains("icon " + IconUrl("com.test.app5") + ": not a readable jpeg"));
+}
+
+TEST_F(PromoTest, AnIconIsDecodedOnlyAsTheFormatItsBytesBeginWith) {
+  // JPEG bytes first, then an SVG 30000 pixels a side: a decoder that guesses would draw it.
+  NewRun();
+  web->SetBody(kListUrl, ListDoc(Apps(1)));
+  web->SetBody(IconUrl("com.test.app1"), SvgDisguisedAsJpeg());
+  LogCapture log;
+  Run(3);
+  EXPECT_EQ(Picture(Slot(0))->texture, nullptr);
+  EXPECT_TRUE(log.Contains("icon " + IconUrl("com.test.app1") + ": not a readable jpeg"));
+  EXPECT_FALSE(fs::exists(data / PromoCache::IconFileName(IconUrl("com.test.app1"))));
 }
 
 TEST_F(PromoTest, ABadKeptIconIsSetAsideAndFetchedAgain) {
