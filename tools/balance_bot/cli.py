@@ -40,13 +40,31 @@ def describe(variant):
     if "upgrades" in variant:
         words.append(f"upgrades x{variant['upgrades']:g}")
     words += [f"{kind} x{factor:g}" for kind, factor in variant.get("bias", {}).items()]
+    if variant.get("only"):
+        words.append(" and ".join(variant["only"]) + " only")
     return ", ".join(words) or "as sensible"
 
 
-def strategies(settings, fast):
-    """(name, strategy) of every build to play on each map; search variants are "best:N"."""
+def expand(search, kinds):
+    """The search variants for a map with the tower `kinds`: an entry with "favour" becomes
+    one variant per kind favoured by that factor, one with "only": true one per kind alone."""
+    out = []
+    for v in search:
+        rest = {k: x for k, x in v.items() if k not in ("favour", "only")}
+        if "favour" in v:
+            out += [{**rest, "bias": {kind: v["favour"]}} for kind in kinds]
+        elif v.get("only"):
+            out += [{**rest, "only": [kind]} for kind in kinds]
+        else:
+            out.append(v)
+    return out
+
+
+def strategies(settings, fast, kinds):
+    """(name, strategy) of every build to play on a map with the tower `kinds`; the search
+    variants are "best:N"."""
     builds = list(settings["builds"].items())
-    search = settings["search"]["fast" if fast else "full"]
+    search = expand(settings["search"]["fast" if fast else "full"], kinds)
     return builds + [(f"best:{i}", {**settings["builds"]["sensible"], **v}) for i, v in enumerate(search)]
 
 
@@ -75,7 +93,8 @@ def main(argv):
         return 2
 
     models = {scene: Map(s, settings["squadReach"]) for scene, s in surveys.items()}
-    runs = [(m["scene"], name, strategy) for m in maps for name, strategy in strategies(settings, args.fast)]
+    runs = [(m["scene"], name, strategy) for m in maps
+            for name, strategy in strategies(settings, args.fast, models[m["scene"]].fighting_kinds())]
     print(f"tools/balance: {len(runs)} battles on {len(maps)} maps, {args.jobs} at once", file=sys.stderr)
     done = []
 
@@ -98,13 +117,12 @@ def main(argv):
         print("tools/balance: battles that did not play to the end:\n" + "\n".join(errors), file=sys.stderr)
         return 2
 
-    search = settings["search"]["fast" if args.fast else "full"]
     per_map, titled, rows, findings = [], [], [], []
     for m in maps:
         scene = m["scene"]
         played = {name: o for (s, name, _), o in zip(runs, outcomes) if s == scene}
         best_name = max(["sensible"] + [n for n in played if n.startswith("best:")], key=lambda n: judge.rank(played[n]))
-        variant = {} if best_name == "sensible" else search[int(best_name.split(":")[1])]
+        variant = next(strategy for s, name, strategy in runs if s == scene and name == best_name)
         builds = {name: played[name] for name in ("none", "poor", "sensible")}
         per_map.append((scene, builds))
         titled.append((f"{scene} {m['name']}", builds))
@@ -114,6 +132,20 @@ def main(argv):
         rows.append((title, labels))
         for label, o in labels[2:]:
             findings.append(f"{title}, {label}: {report.pacing(models[scene].kind, o)}")
+
+        alone = [(strategy["only"][0], played[name]) for s, name, strategy in runs
+                 if s == scene and name.startswith("best:") and len(strategy.get("only", [])) == 1
+                 and not strategy.get("mines")]
+        mines = [(0, played["sensible"])] + [
+            (strategy["mines"], played[name]) for s, name, strategy in runs
+            if s == scene and name.startswith("best:") and set(strategy) == {"mines"}]
+        if len(mines) > 1:
+            findings.append(f"{title}, gold mines bought first: " + "; ".join(
+                f"{n} {report.result(o)}" + (f" with {o.lives} lives" if o.won else "") + f", {o.earned} gold earned"
+                for n, o in mines))
+        if alone:
+            findings.append(f"{title}, each tower kind alone: " + "; ".join(
+                f"{kind} {report.result(o)}" + (f" with {o.lives} lives" if o.won else "") for kind, o in alone))
 
     table = report.table(rows)
     lines = [table, "", report.difficulties(titled)]
