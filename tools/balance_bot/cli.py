@@ -28,6 +28,8 @@ def arguments(argv):
     p.add_argument("--fast", action="store_true", help="search fewer variants for the best build (CI)")
     p.add_argument("--check", action="store_true", help="exit 1 when a map breaks a balance rule")
     p.add_argument("--update-readme", action="store_true", help="rewrite the README's balance table")
+    p.add_argument("--window", metavar="WxH",
+                   help="the screen size to play at (default the game's 1280x720), e.g. 2340x1080 for a phone")
     p.add_argument("--jobs", type=int, default=os.cpu_count() or 2, help="battles played at once")
     return p.parse_args(argv)
 
@@ -76,7 +78,7 @@ def main(argv):
         return 2
     with open(os.path.join(HERE, "settings.json")) as f:
         settings = json.load(f)
-    game = Game(args.game, args.content, settings["seed"])
+    game = Game(args.game, args.content, settings["seed"], ["--window", args.window] if args.window else [])
     try:
         maps = game.survey("maps", ["frames 1"])
         if args.maps:
