@@ -72,6 +72,10 @@ def strategies(settings, fast, kinds):
 
 def main(argv):
     args = arguments(argv)
+    if args.update_readme and args.maps:
+        print("tools/balance: the README's table holds every map: --update-readme plays them all, without --maps",
+              file=sys.stderr)
+        return 2
     if not os.access(args.game, os.X_OK):
         print(f"tools/balance: no game at {args.game}; build it first (tools/run or cmake --build build)",
               file=sys.stderr)
@@ -83,6 +87,11 @@ def main(argv):
         maps = game.survey("maps", ["frames 1"])
         if args.maps:
             wanted = args.maps.split(",")
+            unknown = [w for w in wanted if w not in [m["scene"] for m in maps]]
+            if unknown:
+                print(f"tools/balance: no campaign map {', '.join(unknown)} (the maps: "
+                      f"{', '.join(m['scene'] for m in maps)})", file=sys.stderr)
+                return 2
             maps = [m for m in maps if m["scene"] in wanted]
         with ThreadPoolExecutor(max(1, args.jobs)) as pool:
             surveys = dict(zip([m["scene"] for m in maps],
