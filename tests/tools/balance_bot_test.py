@@ -8,6 +8,7 @@ import unittest
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "balance_bot"))
 
 import battle  # noqa: E402
+import cli  # noqa: E402
 import judge  # noqa: E402
 import report  # noqa: E402
 from planner import Map, plan  # noqa: E402
@@ -97,6 +98,16 @@ class PlannerTest(unittest.TestCase):
         m = Map(survey([("A", [0, 0])], towers, [GROUND]), 1.0)
         self.assertEqual(plan(m, {"steps": 0}), [])
         self.assertNotIn("Shell1", [s.template for s in plan(m, {})])
+
+    def test_variants_per_tower_kind(self):
+        m = Map(survey([("A", [0, 0])], TOWERS, [GROUND]), 1.0)
+        kinds = m.fighting_kinds()
+        self.assertEqual(kinds, ["Bolt", "Shell"], "a mine does not fight")
+        self.assertEqual(cli.expand([{"favour": 2}, {"mines": 1, "only": True}, {"upgrades": 2}], kinds), [
+            {"bias": {"Bolt": 2}}, {"bias": {"Shell": 2}},
+            {"mines": 1, "only": ["Bolt"]}, {"mines": 1, "only": ["Shell"]},
+            {"upgrades": 2}])
+        self.assertEqual({s.template for s in plan(m, {"only": ["Shell"]})}, {"Shell1"})
 
 
 LOG = """Status: time 0.5 wave 0/12 gold 250 lives 20 enemies 0

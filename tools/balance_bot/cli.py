@@ -28,6 +28,8 @@ def arguments(argv):
     p.add_argument("--fast", action="store_true", help="search fewer variants for the best build (CI)")
     p.add_argument("--check", action="store_true", help="exit 1 when a map breaks a balance rule")
     p.add_argument("--update-readme", action="store_true", help="rewrite the README's balance table")
+    p.add_argument("--window", metavar="WxH",
+                   help="the screen size to play at (default the game's 1280x720), e.g. 2340x1080 for a phone")
     p.add_argument("--jobs", type=int, default=os.cpu_count() or 2, help="battles played at once")
     return p.parse_args(argv)
 
@@ -40,29 +42,56 @@ def describe(variant):
     if "upgrades" in variant:
         words.append(f"upgrades x{variant['upgrades']:g}")
     words += [f"{kind} x{factor:g}" for kind, factor in variant.get("bias", {}).items()]
+    if variant.get("only"):
+        words.append(" and ".join(variant["only"]) + " only")
     return ", ".join(words) or "as sensible"
 
 
-def strategies(settings, fast):
-    """(name, strategy) of every build to play on each map; search variants are "best:N"."""
+def expand(search, kinds):
+    """The search variants for a map with the tower `kinds`: an entry with "favour" becomes
+    one variant per kind favoured by that factor, one with "only": true one per kind alone."""
+    out = []
+    for v in search:
+        rest = {k: x for k, x in v.items() if k not in ("favour", "only")}
+        if "favour" in v:
+            out += [{**rest, "bias": {kind: v["favour"]}} for kind in kinds]
+        elif v.get("only"):
+            out += [{**rest, "only": [kind]} for kind in kinds]
+        else:
+            out.append(v)
+    return out
+
+
+def strategies(settings, fast, kinds):
+    """(name, strategy) of every build to play on a map with the tower `kinds`; the search
+    variants are "best:N"."""
     builds = list(settings["builds"].items())
-    search = settings["search"]["fast" if fast else "full"]
+    search = expand(settings["search"]["fast" if fast else "full"], kinds)
     return builds + [(f"best:{i}", {**settings["builds"]["sensible"], **v}) for i, v in enumerate(search)]
 
 
 def main(argv):
     args = arguments(argv)
+    if args.update_readme and args.maps:
+        print("tools/balance: the README's table holds every map: --update-readme plays them all, without --maps",
+              file=sys.stderr)
+        return 2
     if not os.access(args.game, os.X_OK):
         print(f"tools/balance: no game at {args.game}; build it first (tools/run or cmake --build build)",
               file=sys.stderr)
         return 2
     with open(os.path.join(HERE, "settings.json")) as f:
         settings = json.load(f)
-    game = Game(args.game, args.content, settings["seed"])
+    game = Game(args.game, args.content, settings["seed"], ["--window", args.window] if args.window else [])
     try:
         maps = game.survey("maps", ["frames 1"])
         if args.maps:
             wanted = args.maps.split(",")
+            unknown = [w for w in wanted if w not in [m["scene"] for m in maps]]
+            if unknown:
+                print(f"tools/balance: no campaign map {', '.join(unknown)} (the maps: "
+                      f"{', '.join(m['scene'] for m in maps)})", file=sys.stderr)
+                return 2
             maps = [m for m in maps if m["scene"] in wanted]
         with ThreadPoolExecutor(max(1, args.jobs)) as pool:
             surveys = dict(zip([m["scene"] for m in maps],
@@ -75,7 +104,8 @@ def main(argv):
         return 2
 
     models = {scene: Map(s, settings["squadReach"]) for scene, s in surveys.items()}
-    runs = [(m["scene"], name, strategy) for m in maps for name, strategy in strategies(settings, args.fast)]
+    runs = [(m["scene"], name, strategy) for m in maps
+            for name, strategy in strategies(settings, args.fast, models[m["scene"]].fighting_kinds())]
     print(f"tools/balance: {len(runs)} battles on {len(maps)} maps, {args.jobs} at once", file=sys.stderr)
     done = []
 
@@ -98,13 +128,12 @@ def main(argv):
         print("tools/balance: battles that did not play to the end:\n" + "\n".join(errors), file=sys.stderr)
         return 2
 
-    search = settings["search"]["fast" if args.fast else "full"]
     per_map, titled, rows, findings = [], [], [], []
     for m in maps:
         scene = m["scene"]
         played = {name: o for (s, name, _), o in zip(runs, outcomes) if s == scene}
         best_name = max(["sensible"] + [n for n in played if n.startswith("best:")], key=lambda n: judge.rank(played[n]))
-        variant = {} if best_name == "sensible" else search[int(best_name.split(":")[1])]
+        variant = next(strategy for s, name, strategy in runs if s == scene and name == best_name)
         builds = {name: played[name] for name in ("none", "poor", "sensible")}
         per_map.append((scene, builds))
         titled.append((f"{scene} {m['name']}", builds))
@@ -114,6 +143,20 @@ def main(argv):
         rows.append((title, labels))
         for label, o in labels[2:]:
             findings.append(f"{title}, {label}: {report.pacing(models[scene].kind, o)}")
+
+        alone = [(strategy["only"][0], played[name]) for s, name, strategy in runs
+                 if s == scene and name.startswith("best:") and len(strategy.get("only", [])) == 1
+                 and not strategy.get("mines")]
+        mines = [(0, played["sensible"])] + [
+            (strategy["mines"], played[name]) for s, name, strategy in runs
+            if s == scene and name.startswith("best:") and set(strategy) == {"mines"}]
+        if len(mines) > 1:
+            findings.append(f"{title}, gold mines bought first: " + "; ".join(
+                f"{n} {report.result(o)}" + (f" with {o.lives} lives" if o.won else "") + f", {o.earned} gold earned"
+                for n, o in mines))
+        if alone:
+            findings.append(f"{title}, each tower kind alone: " + "; ".join(
+                f"{kind} {report.result(o)}" + (f" with {o.lives} lives" if o.won else "") for kind, o in alone))
 
     table = report.table(rows)
     lines = [table, "", report.difficulties(titled)]

@@ -74,6 +74,15 @@ class Map:
                 fire[road] = fire.get(road, 0) + f
         return sum(self.weight[road] * math.sqrt(f) for road, f in fire.items())
 
+    def fighting_kinds(self):
+        """The kinds of tower that defend (attack or squad), in the order the rings offer them."""
+        kinds = []
+        for template, kind in self.kind.items():
+            t = self.towers[template]
+            if kind and kind not in kinds and ("attack" in t or "squad" in t):
+                kinds.append(kind)
+        return kinds
+
     def price(self, template):
         return self.towers[template]["price"]
 
@@ -98,6 +107,7 @@ def plan(game_map, strategy, limit=60):
     standing = {p["name"]: p["tower"] for p in game_map.places}
     start = dict(standing)
     bias = strategy.get("bias", {})
+    only = strategy.get("only")
     upgrades = strategy.get("upgrades", 1)
     budget = strategy.get("budget")
     if budget == "start":
@@ -124,6 +134,8 @@ def plan(game_map, strategy, limit=60):
                 continue
             for icon, template in game_map.towers[current]["ring"].items():
                 if not game_map.allowed(template) or (cheapest and template != cheapest):
+                    continue
+                if only and game_map.kind[template] not in only:
                     continue
                 price = game_map.price(template)
                 if budget is not None and spent + price > budget:
