@@ -2,7 +2,7 @@
 buttons and backgrounds. Drawn in reference pixels of the 1920 x 1080 canvas, y down.
 Run `python3 tools/flow_art/ui.py`.
 """
-import math, os, random, sys
+import math, os, sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from contentlib.draw import OUTLINE, OUTLINED as O, num as n, svg  # noqa: E402

@@ -7,7 +7,6 @@ Run python3 tools/menus_art/menus_templates.py
 The tables are made the way RankList.getRandom makes a player (a random nationality, a
 random gender, a first name and, when the nationality has them, a last name) from a fixed
 seed, then sorted by value, highest first. Re-running gives the same players."""
-import json
 import os
 import random
 import sys
