@@ -4,7 +4,7 @@
     content/templates/projectiles/*.json                   arrows, bolts, shells, balls
     content/templates/effects/*.json                       explosions, crashes, burning, chilling
 
-Run from anywhere:  python3 tools/attack_content/attacks.py
+tools/regen runs it.
 
 The tuning lives in tables/towers.json (docs/tables.md); run tools/regen after changing it. Each tower's
 "RangedAttack" sits at the tower's ground point and carries the whole of its fighting: the

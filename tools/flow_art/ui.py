@@ -1,6 +1,6 @@
 """Interface art of the menu, the loading screen and the battle HUD: icons, pills, bars,
 buttons and backgrounds. Drawn in reference pixels of the 1920 x 1080 canvas, y down.
-Run `python3 tools/flow_art/ui.py`.
+tools/regen runs it.
 """
 import math, os, sys
 
