@@ -13,7 +13,7 @@ in docs/tables.md):
 A map's scene (content/scenes/<scene>.json) is made by hand: camera, ground, road and
 decoration art, sound; it includes parts/maps/<scene> for everything above. Run tools/regen
 after changing a table. The map's art (terrain, road, decorations) is drawn from the same
-table by its own module (tools/flow_art/map1.py for Map1, ...).
+table, in its theme's look, by tools/flow_art/map_art.py.
 """
 import json
 import os
