@@ -9,10 +9,13 @@ For each map whose table names a theme, writes:
   content/art/maps/<scene>/road.svg     the road under every ground pathway, out to the margin
   content/templates/maps/<scene>/Decor.json  the theme's decorations (its sprites are drawn in
                                         content/art/maps/<theme>/ by the theme's sprite module)
+  content/templates/maps/<scene>/Walls.json  the table's walls, when it has any: they stop bolts
+                                        and shells (tag "WallBreak")
 A map's scene shows them: Ground (ground.svg, FIELD), GroundBleed (margin.svg, MARGIN, sorting
-order -1), a Road (road.svg, ROAD) and the Decor template. tools/regen runs it after the map
+order -1), a Road (road.svg, ROAD), the Decor template and the Walls template if any. tools/regen runs it after the map
 content.
 """
+import json
 import math
 import os
 import random
@@ -341,6 +344,44 @@ def decorations(layout, theme, keep, rng):
     return chosen, sizes, d
 
 
+def wall_points(wall, length):
+    """Points along a wall's foot, for the clearance checks."""
+    (x, y), k = wall["position"], wall["pieces"]
+    half = k * length / 2
+    return [(x - half + i * half / 4, y) for i in range(9)]
+
+
+def write_walls(layout, theme, walls):
+    """templates/maps/<scene>/Walls.json: each wall of the table (`position` of its middle
+    foot, `pieces` side by side, along x) is one object tagged "WallBreak" whose box collider
+    runs along its foot, so bolts and shells fired across it break there, and its pieces
+    drawn with the theme's wall art. Walls stand clear of the roads and the places."""
+    w = theme.section("walls")
+    length, size = w["length"], w["size"]
+    problems, objects = [], []
+    places = [p for _, p, _ in layout.places]
+    for i, wall in enumerate(walls, 1):
+        pts = wall_points(wall, length)
+        if any(dist_to_polyline(q, r) < w["roadGap"] for q in pts for r in layout.roads):
+            problems.append(f"wall {i} at {wall['position']} is on a road")
+        if any(math.hypot(q[0] - c[0], q[1] - c[1]) < w["placeGap"] for q in pts for c in places):
+            problems.append(f"wall {i} at {wall['position']} is on a building place")
+        k = wall["pieces"]
+        x, y = wall["position"]
+        pieces = [{"name": f"Piece{j + 1}", "position": [n((j - (k - 1) / 2) * length), 0],
+                   "components": [{"type": "SpriteRenderer", "sprite": f"img:art/maps/{theme['name']}/{w['art'][j % len(w['art'])]}",
+                                   "size": size, "pivot": [0.5, 0.12], "sortingLayer": "Default",
+                                   "sortingOrder": -int(y * 100)}]} for j in range(k)]
+        objects.append({"name": f"Wall{i}", "tag": "WallBreak", "position": [x, y],
+                        "components": [{"type": "BoxCollider2D", "size": [n(k * length), w["depth"]],
+                                        "offset": [0, n(w["depth"] / 2)]}, {"type": "WallBreak"}],
+                        "children": pieces})
+    if problems:
+        raise SystemExit("\n".join(f"{layout.where}: {p}" for p in problems))
+    lines = ",\n".join("    " + json.dumps(o) for o in objects)
+    write_text(f"templates/maps/{layout.scene}/Walls.json", '{"name": "Walls", "children": [\n' + lines + "\n]}\n")
+
+
 def draw_map(scene):
     layout = Layout(scene)
     table = layout.table
@@ -351,15 +392,19 @@ def draw_map(scene):
     for mark in landmarks:
         if mark["kind"] not in LANDMARKS:
             raise SystemExit(f"{mark.where}: no landmark kind \"{mark['kind']}\" ({', '.join(LANDMARKS)})")
+    walls = tables.rows(table, "walls", "position") if "walls" in table else []
+    if walls:
+        write_walls(layout, theme, walls)
+    stones = [q for wall in walls for q in wall_points(wall, theme["walls"]["length"])]
     places = [p for _, p, _ in layout.places]
-    keep = places + layout.keep_clear() + [tuple(m["position"]) for m in landmarks]
+    keep = places + layout.keep_clear() + [tuple(m["position"]) for m in landmarks] + stones
     seed = table["seed"]
     write_text(f"art/maps/{scene}/ground.svg",
                ground_svg(layout, theme, landmarks, layout.roads, keep, random.Random(seed)))
     write_text(f"art/maps/{scene}/margin.svg", margin_svg(theme, layout.roads, keep, random.Random(seed + 3)))
     write_text(f"art/maps/{scene}/road.svg", road_svg(theme, layout.roads, random.Random(seed + 1)))
     # Decorations keep clear of the landmarks by their radius as well.
-    clear = places + layout.keep_clear()
+    clear = places + layout.keep_clear() + stones
     clear += [(m["position"][0] + dx * m["radius"], m["position"][1]) for m in landmarks for dx in (-0.6, 0, 0.6)]
     chosen, sizes, d = decorations(layout, theme, clear, random.Random(seed + 2))
     layout.write_decor(theme["name"], chosen, sizes, d["roadGap"], d["flyingGap"], d["placeGap"])
