@@ -215,11 +215,17 @@ def ground_body(theme, area, details, roads, keep, rng, avoid=None):
     g = theme.section("ground")
     lo, hi = g["gradient"]
     w, h = area
-    defs = (f'<linearGradient id="ground" x1="0" y1="1" x2="0.3" y2="0"><stop offset="0" stop-color="{lo}"/>'
+    # The gradient lies over the field in world units, so the margin around it carries it on
+    # without a seam at the field's edge.
+    fw, fh = FIELD
+    defs = (f'<linearGradient id="ground" gradientUnits="userSpaceOnUse" x1="{n(-fw / 2)}" y1="{n(fh / 2)}" '
+            f'x2="{n(-fw / 2 + 0.3 * fw)}" y2="{n(-fh / 2)}"><stop offset="0" stop-color="{lo}"/>'
             f'<stop offset="1" stop-color="{hi}"/></linearGradient>')
     body = [f'<rect x="{n(-w / 2)}" y="{n(-h / 2)}" width="{n(w)}" height="{n(h)}" fill="url(#ground)"/>']
     patches = g.section("patches")
-    count = patches["count"] * (w * h) / (FIELD[0] * FIELD[1])
+    # As many patches to the unit of area as on the field (none under the field when avoided).
+    covered = w * h - (avoid[0] * avoid[1] if avoid else 0)
+    count = patches["count"] * covered / (FIELD[0] * FIELD[1])
     for _ in range(int(count)):
         x, y = field_points(rng, (w + 1, h + 1), avoid)
         light = rng.random() < patches["lightShare"]
@@ -254,11 +260,19 @@ def margin_svg(theme, roads, keep, rng):
     as the place to play. The field covers its middle, so details are drawn only outside it."""
     m = theme.section("margin")
     defs, body = ground_body(theme, MARGIN, m["details"], roads, keep, rng, avoid=FIELD)
+    # The shade deepens from the field's edge outwards: a band on each side, in world units.
     w, h = MARGIN
-    defs += (f'<radialGradient id="edge" cx="0.5" cy="0.5" r="0.62"><stop offset="0.55" stop-color="{m["shade"]}" '
-             f'stop-opacity="0"/><stop offset="1" stop-color="{m["shade"]}" stop-opacity="{m["opacity"]}"/>'
-             f'</radialGradient>')
-    body.append(f'<rect x="{n(-w / 2)}" y="{n(-h / 2)}" width="{n(w)}" height="{n(h)}" fill="url(#edge)"/>')
+    fw, fh = FIELD
+    for side, (x1, y1, x2, y2, rect) in enumerate((
+            (-fw / 2, 0, -w / 2, 0, (-w / 2, -h / 2, (w - fw) / 2, h)),
+            (fw / 2, 0, w / 2, 0, (fw / 2, -h / 2, (w - fw) / 2, h)),
+            (0, -fh / 2, 0, -h / 2, (-w / 2, -h / 2, w, (h - fh) / 2)),
+            (0, fh / 2, 0, h / 2, (-w / 2, fh / 2, w, (h - fh) / 2)))):
+        defs += (f'<linearGradient id="edge{side}" gradientUnits="userSpaceOnUse" x1="{n(x1)}" y1="{n(y1)}" '
+                 f'x2="{n(x2)}" y2="{n(y2)}"><stop offset="0" stop-color="{m["shade"]}" stop-opacity="0"/>'
+                 f'<stop offset="1" stop-color="{m["shade"]}" stop-opacity="{m["opacity"]}"/></linearGradient>')
+        rx, ry, rw, rh = rect
+        body.append(f'<rect x="{n(rx)}" y="{n(ry)}" width="{n(rw)}" height="{n(rh)}" fill="url(#edge{side})"/>')
     return svg(*MARGIN, flip("\n".join(body) + "\n"), view=view(MARGIN), scale=50, defs=defs)
 
 
