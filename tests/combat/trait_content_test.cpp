@@ -52,8 +52,8 @@ struct TraitContentTest : ::testing::Test {
 };
 
 TEST_F(TraitContentTest, EveryEnemyTakesStatusEffects) {
-  for (const char* file : {"goblin", "orc_grunt", "wolf", "shaman", "armoured_orc", "berserker", "smoke_imp",
-                           "swamp_witch", "warlord", "bat", "harpy"}) {
+  for (const char* file : {"goblin", "orc_grunt", "wolf", "bandit", "skeleton", "shaman", "armoured_orc", "berserker",
+                           "smoke_imp", "hellhound", "swamp_witch", "ogre", "warlord", "bat", "harpy"}) {
     SCOPED_TRACE(file);
     const GameObject* t = Resources::LoadTemplate(std::string("templates/enemies/") + file);
     ASSERT_NE(t, nullptr);

@@ -182,11 +182,13 @@ def face(kind):
             f'<circle cx="54" cy="67" r="3" fill="#7CFF9A"/><circle cx="74" cy="67" r="3" fill="#7CFF9A"/>' + \
             f'<path d="M56 86 L72 86" stroke="{OUTLINE}" stroke-width="4"/>'
     if k == "golem":
-        return (f'<path d="M30 40 L98 36 L104 98 L24 102 Z" fill="#8E969B" {O} stroke-width="6"/>'
-                f'<path d="M30 40 L98 36 L96 48 L32 52 Z" fill="#B9C1C4"/>'
-                f'<rect x="42" y="58" width="16" height="10" fill="#5CE0FF" {O} stroke-width="3"/>'
-                f'<rect x="70" y="58" width="16" height="10" fill="#5CE0FF" {O} stroke-width="3"/>'
-                f'<path d="M46 86 L82 86 M40 72 L34 92 M88 44 L80 56" stroke="#5E666A" stroke-width="4" stroke-linecap="round"/>')
+        # red sandstone bound by turquoise runes, as its figure
+        return (f'<path d="M30 40 L98 36 L104 98 L24 102 Z" fill="#B8744A" {O} stroke-width="6"/>'
+                f'<path d="M30 40 L98 36 L96 48 L32 52 Z" fill="#D99B6B"/>'
+                f'<rect x="42" y="58" width="16" height="10" fill="#3ED8C8" {O} stroke-width="3"/>'
+                f'<rect x="70" y="58" width="16" height="10" fill="#3ED8C8" {O} stroke-width="3"/>'
+                f'<path d="M46 86 L82 86 M40 72 L34 92 M88 44 L80 56" stroke="#4E2A16" stroke-width="4" stroke-linecap="round"/>'
+                f'<path d="M32 80 Q38 74 44 80 Q40 86 34 86 Z" fill="#6F8C3A" {O} stroke-width="2"/>')
     if k == "assassin":
         return hood("#262630", "#262630") + \
             f'<rect x="38" y="58" width="52" height="14" rx="5" fill="#D8A070"/>' + eyes("#FFFFFF", OUTLINE, 65, 13, 5) + \
