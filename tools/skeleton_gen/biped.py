@@ -67,12 +67,8 @@ class Biped:
 
     def slots(self):
         S, ART = self.S, self.ART
-        def s(name, bone, image, pivot, size, color=None):
-            d = {"name": name, "bone": bone, "attachment": ART + image}
-            if color: d["color"] = color
-            d["pivot"] = [fmt(pivot[0]), fmt(pivot[1])]
-            d["size"] = [fmt(size[0] * S), fmt(size[1] * S)]
-            return d
+        def s(*a):
+            return slot(ART, S, *a)
         head_h = 27 + self.head_extra
         ww, wh, grip = self.weapon_box
         arm = ((0.5, 24.5 / 30), [0.13, 0.3])
@@ -92,17 +88,7 @@ class Biped:
                 s("arm_front", "arm_front", "arm", *arm)]
 
     def sampled(self, duration, n, pose_at, curve=None):
-        setup = {b["name"]: b for b in self.bones()}
-        out = {}
-        for i in range(n + 1):
-            t = duration * i / n
-            for bone, ch in pose_at(t).items():
-                tl = out.setdefault(bone, {})
-                for channel, v in ch.items():
-                    if channel == "rotate":
-                        v = wrap(v - setup[bone].get("rotation", 0))
-                    tl.setdefault(channel, []).append(key(t, v, curve))
-        return out
+        return sampled(duration, n, pose_at, {b["name"]: b.get("rotation", 0) for b in self.bones()}, curve)
 
     def legs_for(self, hip, ankles):
         out = {}
