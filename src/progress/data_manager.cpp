@@ -25,7 +25,8 @@ void DataManager::Awake() {
   DialogPause::showRankList = DialogRankList::Show;
   UpdateDataVersion();
   LoadGameProgress();
-  LoadGameConfigs();
+  // A first start writes the settings too, so all three files exist from then on.
+  if (!ReadRecord(kGameConfigsFile, "GameConfigurations", configs)) SaveGameConfigs();
   // Key 7 (ice tower) is added by the upgrade screen when it first needs it.
   for (int id : {TowerID_ballista_id, TowerID_barrack_id, TowerID_cannon_id,
                  TowerID_firefight_id, TowerID_goldmine_id, TowerID_light_id, GemCollector_id,

@@ -23,8 +23,10 @@ TEST_F(DataManagerTest, AFirstStartWritesAllThreeFilesWithTenUpgradeKeysAtZero) 
   Storage::Current()->FlushAll();
   ASSERT_TRUE(Has("DataVersion.dat"));
   ASSERT_TRUE(Has("GameProgress.dat"));
-  EXPECT_FALSE(Has("GameConfigs.dat")) << "settings are written when the volume changes";
+  ASSERT_TRUE(Has("GameConfigs.dat"));
   EXPECT_EQ(Fields(*Bytes("DataVersion.dat"), "DataVersion"), (Json{{"major", 1}, {"minor", 0}}));
+  EXPECT_EQ(Fields(*Bytes("GameConfigs.dat"), "GameConfigurations"),
+            (Json{{"musicVolume", 0.5}, {"soundVolume", 0.5}}));
 
   Json progress = Fields(*Bytes("GameProgress.dat"), "GameProgressData");
   EXPECT_EQ(progress["towerLevels"], (Json{{"1", 0}, {"2", 0}, {"3", 0}, {"4", 0}, {"5", 0},
