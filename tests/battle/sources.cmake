@@ -7,6 +7,7 @@ set(FOLDER_SOURCES
   map2_content_test.cpp
   pathway_test.cpp
   resume_scenario_test.cpp
+  script_command_numbers_test.cpp
   spawn_control_test.cpp
   spawn_point_test.cpp
   ui_manager_test.cpp
