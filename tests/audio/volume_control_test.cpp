@@ -76,7 +76,8 @@ TEST_F(VolumeControlTest, TheVolumesScaleTheSoundAndMusicBusesFromTheStart) {
   EXPECT_FLOAT_EQ(audio()->BusScale("SFX"), 1) << "nothing applied before a move";
   soundSlider->SetValue(0.25f);
   musicSlider->SetValue(1.0f);
-  EXPECT_FLOAT_EQ(audio()->BusScale("SFX"), 0.5f) << "0.5 is the mix as authored";
+  for (const char* bus : {"Weapon", "UI", "SFX"})
+    EXPECT_FLOAT_EQ(audio()->BusScale(bus), 0.5f) << bus << ": 0.5 is the mix as authored";
   EXPECT_FLOAT_EQ(audio()->BusScale("MusicBG"), 2.0f);
 
   Start();
