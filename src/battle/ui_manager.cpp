@@ -492,10 +492,7 @@ Routine UiManager::VictorySequence() {
   HoldEndState();
   if (DataManager* data = DataManager::instance.get()) {
     std::string scene = sceneName();
-    GameProgressData& p = data->progress;
-    p.lastCompetedLevel = scene;
-    p.Open(scene);
-    p.Open(NextMapScene(scene));
+    data->progress.Win(scene, NextMapScene(scene));
     data->SaveGameProgress();
   }
   Log::Info("UiManager: victory, battle paused");

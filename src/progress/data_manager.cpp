@@ -67,7 +67,13 @@ void DataManager::SaveGameProgress() {
   WriteRecord(kGameProgressFile, "GameProgressData", progress);
 }
 
-void DataManager::LoadGameProgress() { ReadRecord(kGameProgressFile, "GameProgressData", progress); }
+void DataManager::LoadGameProgress() {
+  if (!ReadRecord(kGameProgressFile, "GameProgressData", progress)) return;
+  // Files from before victories were kept: the victories they still show.
+  Storage* storage = Storage::Current();
+  std::optional<Json> fields = storage->Records().Read(kGameProgressFile, "GameProgressData");
+  if (fields && fields->is_object() && !fields->contains("wonLevels")) progress.RecoverWonLevels();
+}
 
 void DataManager::SaveGameConfigs() { WriteRecord(kGameConfigsFile, "GameConfigurations", configs); }
 
