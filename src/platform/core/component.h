@@ -64,7 +64,9 @@ class Component : public Object {
   virtual void OnEnable() {}
   virtual void Start() {}
   virtual void Update() {}
-  virtual void FixedUpdate() {}
+  // The empty default marks the component, so the world stops calling it: an override
+  // never calls it.
+  virtual void FixedUpdate() { noFixedUpdate_ = true; }
   virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
@@ -93,6 +95,8 @@ class Component : public Object {
   bool destroyed_ = false;  // scheduled or done: no more callbacks
   bool inWorld_ = false;
   int worldIndex_ = -1;     // slot in the world's update list
+  int fixedIndex_ = -1;     // slot in the world's fixed-step list
+  bool noFixedUpdate_ = false;  // its type has no FixedUpdate of its own
   int routineCount_ = 0;    // live routines owned, so stopping them can skip a search
   // Trigger reports it has no handler for (set by the default handlers).
   static constexpr uint8_t kDeafToEnter = 1, kDeafToStay = 2, kDeafToExit = 4;

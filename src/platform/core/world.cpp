@@ -78,23 +78,23 @@ void World::Register(GameObject* go, Scene* scene) {
   for (size_t i = 1; i < go->components_.size(); ++i) {
     Component* c = go->components_[i].get();
     c->inWorld_ = true;
-    c->worldIndex_ = static_cast<int>(behaviours_.size());
-    behaviours_.push_back(c);
+    AddToLists(c);
   }
   go->components_[0]->inWorld_ = true;
   for (Transform* child : go->transform()->children()) Register(child->gameObject(), scene);
 }
 
 void World::Unregister(GameObject* go) {
+  if (Transform* t = go->transform(); t->movedIndex_ >= 0) {
+    moved_[static_cast<size_t>(t->movedIndex_)] = nullptr;
+    t->movedIndex_ = -1;
+  }
   if (go->registryIndex_ >= 0 && go->registryIndex_ < static_cast<int>(objects_.size()) &&
       objects_[static_cast<size_t>(go->registryIndex_)] == go)
     objects_[static_cast<size_t>(go->registryIndex_)] = nullptr;
   go->registryIndex_ = -1;
   for (auto& c : go->components_) {
-    if (c->worldIndex_ >= 0 && c->worldIndex_ < static_cast<int>(behaviours_.size()) &&
-        behaviours_[static_cast<size_t>(c->worldIndex_)] == c.get())
-      behaviours_[static_cast<size_t>(c->worldIndex_)] = nullptr;
-    c->worldIndex_ = -1;
+    RemoveFromLists(c.get());
     c->inWorld_ = false;
   }
   go->world_ = nullptr;
@@ -182,8 +182,7 @@ void World::OnEnabledChanged(Component* c) {
 
 void World::OnComponentAdded(Component* c) {
   c->inWorld_ = true;
-  c->worldIndex_ = static_cast<int>(behaviours_.size());
-  behaviours_.push_back(c);
+  AddToLists(c);
   if (!c->gameObject_->activeInHierarchy_) return;
   c->awoken_ = true;
   c->Awake();
@@ -298,10 +297,7 @@ void World::DestroyComponentNow(Component* c) {
     c->destroyed_ = true;
     if (c->awoken_) c->OnDestroy();
   }
-  if (c->worldIndex_ >= 0 && c->worldIndex_ < static_cast<int>(behaviours_.size()) &&
-      behaviours_[static_cast<size_t>(c->worldIndex_)] == c)
-    behaviours_[static_cast<size_t>(c->worldIndex_)] = nullptr;
-  needsCompact_ = true;
+  RemoveFromLists(c);
   auto& comps = go->components_;
   comps.erase(std::find_if(comps.begin(), comps.end(),
                            [c](const std::unique_ptr<Component>& p) { return p.get() == c; }));
@@ -346,6 +342,8 @@ void World::Compact() {
   std::erase(behaviours_, nullptr);
   for (size_t i = 0; i < behaviours_.size(); ++i)
     behaviours_[i]->worldIndex_ = static_cast<int>(i);
+  std::erase(fixed_, nullptr);
+  for (size_t i = 0; i < fixed_.size(); ++i) fixed_[i]->fixedIndex_ = static_cast<int>(i);
   needsCompact_ = false;
 }
 
@@ -418,6 +416,38 @@ GameObject* World::Find(std::string_view name) const {
   return nullptr;
 }
 
+void World::AddToLists(Component* c) {
+  c->worldIndex_ = static_cast<int>(behaviours_.size());
+  behaviours_.push_back(c);
+  if (c->noFixedUpdate_) return;
+  c->fixedIndex_ = static_cast<int>(fixed_.size());
+  fixed_.push_back(c);
+}
+
+void World::RemoveFromLists(Component* c) {
+  if (c->worldIndex_ >= 0 && c->worldIndex_ < static_cast<int>(behaviours_.size()) &&
+      behaviours_[static_cast<size_t>(c->worldIndex_)] == c)
+    behaviours_[static_cast<size_t>(c->worldIndex_)] = nullptr;
+  c->worldIndex_ = -1;
+  if (c->fixedIndex_ >= 0 && c->fixedIndex_ < static_cast<int>(fixed_.size()) &&
+      fixed_[static_cast<size_t>(c->fixedIndex_)] == c)
+    fixed_[static_cast<size_t>(c->fixedIndex_)] = nullptr;
+  c->fixedIndex_ = -1;
+  needsCompact_ = true;
+}
+
+void World::ListMoved(Transform* t) {
+  t->movedIndex_ = static_cast<int>(moved_.size());
+  moved_.push_back(t);
+}
+
+void World::TakeMovedTransforms(std::vector<Transform*>& out) {
+  out.clear();
+  out.swap(moved_);
+  std::erase(out, nullptr);
+  for (Transform* t : out) t->movedIndex_ = -1;
+}
+
 template <class Fn>
 void World::ForEachRunning(Fn fn) {
   size_t n = behaviours_.size();
@@ -442,7 +472,18 @@ void World::RunStarts() {
 }
 
 void World::RunFixedUpdate() {
-  ForEachRunning([](Component* c) { c->FixedUpdate(); });
+  size_t n = fixed_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = fixed_[i];
+    if (!c || !c->running_ || !c->started_) continue;
+    c->FixedUpdate();
+    // Destruction waits for the end of the frame, so `c` is still here.
+    if (c->noFixedUpdate_ && c->fixedIndex_ >= 0) {
+      fixed_[static_cast<size_t>(c->fixedIndex_)] = nullptr;
+      c->fixedIndex_ = -1;
+      needsCompact_ = true;
+    }
+  }
 }
 void World::RunUpdate() {
   ForEachRunning([](Component* c) { c->Update(); });
