@@ -342,8 +342,11 @@ void World::Compact() {
   std::erase(behaviours_, nullptr);
   for (size_t i = 0; i < behaviours_.size(); ++i)
     behaviours_[i]->worldIndex_ = static_cast<int>(i);
-  std::erase(fixed_, nullptr);
-  for (size_t i = 0; i < fixed_.size(); ++i) fixed_[i]->fixedIndex_ = static_cast<int>(i);
+  for (int k = 0; k < Component::kCallCount; ++k) {
+    std::vector<Component*>& list = calls_[k];
+    std::erase(list, nullptr);
+    for (size_t i = 0; i < list.size(); ++i) list[i]->callIndex_[k] = static_cast<int>(i);
+  }
   needsCompact_ = false;
 }
 
@@ -417,11 +420,14 @@ GameObject* World::Find(std::string_view name) const {
 }
 
 void World::AddToLists(Component* c) {
+  static_assert(Component::kCallCount == sizeof(calls_) / sizeof(calls_[0]), "one list per call");
   c->worldIndex_ = static_cast<int>(behaviours_.size());
   behaviours_.push_back(c);
-  if (c->noFixedUpdate_) return;
-  c->fixedIndex_ = static_cast<int>(fixed_.size());
-  fixed_.push_back(c);
+  for (int k = 0; k < Component::kCallCount; ++k) {
+    if (c->noCall_ & (1u << k)) continue;
+    c->callIndex_[k] = static_cast<int>(calls_[k].size());
+    calls_[k].push_back(c);
+  }
 }
 
 void World::RemoveFromLists(Component* c) {
@@ -429,10 +435,12 @@ void World::RemoveFromLists(Component* c) {
       behaviours_[static_cast<size_t>(c->worldIndex_)] == c)
     behaviours_[static_cast<size_t>(c->worldIndex_)] = nullptr;
   c->worldIndex_ = -1;
-  if (c->fixedIndex_ >= 0 && c->fixedIndex_ < static_cast<int>(fixed_.size()) &&
-      fixed_[static_cast<size_t>(c->fixedIndex_)] == c)
-    fixed_[static_cast<size_t>(c->fixedIndex_)] = nullptr;
-  c->fixedIndex_ = -1;
+  for (int k = 0; k < Component::kCallCount; ++k) {
+    int& at = c->callIndex_[k];
+    if (at >= 0 && at < static_cast<int>(calls_[k].size()) && calls_[k][static_cast<size_t>(at)] == c)
+      calls_[k][static_cast<size_t>(at)] = nullptr;
+    at = -1;
+  }
   needsCompact_ = true;
 }
 
@@ -449,11 +457,20 @@ void World::TakeMovedTransforms(std::vector<Transform*>& out) {
 }
 
 template <class Fn>
-void World::ForEachRunning(Fn fn) {
-  size_t n = behaviours_.size();
+void World::RunCall(int call, Fn fn) {
+  std::vector<Component*>& list = calls_[call];
+  const uint8_t bit = static_cast<uint8_t>(1u << call);
+  size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = behaviours_[i];
-    if (c && c->running_ && c->started_) fn(c);
+    Component* c = list[i];
+    if (!c || !c->running_ || !c->started_) continue;
+    fn(c);
+    // Destruction waits for the end of the frame, so `c` is still here.
+    if ((c->noCall_ & bit) && c->callIndex_[call] >= 0) {
+      list[static_cast<size_t>(c->callIndex_[call])] = nullptr;
+      c->callIndex_[call] = -1;
+      needsCompact_ = true;
+    }
   }
 }
 
@@ -472,24 +489,13 @@ void World::RunStarts() {
 }
 
 void World::RunFixedUpdate() {
-  size_t n = fixed_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = fixed_[i];
-    if (!c || !c->running_ || !c->started_) continue;
-    c->FixedUpdate();
-    // Destruction waits for the end of the frame, so `c` is still here.
-    if (c->noFixedUpdate_ && c->fixedIndex_ >= 0) {
-      fixed_[static_cast<size_t>(c->fixedIndex_)] = nullptr;
-      c->fixedIndex_ = -1;
-      needsCompact_ = true;
-    }
-  }
+  RunCall(static_cast<int>(Component::Call::FixedUpdate), [](Component* c) { c->FixedUpdate(); });
 }
 void World::RunUpdate() {
-  ForEachRunning([](Component* c) { c->Update(); });
+  RunCall(static_cast<int>(Component::Call::Update), [](Component* c) { c->Update(); });
 }
 void World::RunLateUpdate() {
-  ForEachRunning([](Component* c) { c->LateUpdate(); });
+  RunCall(static_cast<int>(Component::Call::LateUpdate), [](Component* c) { c->LateUpdate(); });
 }
 
 void World::ApplicationQuit() {

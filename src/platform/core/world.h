@@ -106,7 +106,7 @@ class World {
   void AddToLists(Component* c);
   void RemoveFromLists(Component* c);
   template <class Fn>
-  void ForEachRunning(Fn fn);
+  void RunCall(int call, Fn fn);
 
   Engine& engine_;
   std::vector<std::unique_ptr<Scene>> scenes_;
@@ -114,9 +114,9 @@ class World {
   Scene* active_ = nullptr;
   std::vector<GameObject*> objects_;
   std::vector<Component*> behaviours_;
-  // The components that have a FixedUpdate of their own (or have not been called yet), in
-  // the order of behaviours_.
-  std::vector<Component*> fixed_;
+  // For FixedUpdate, Update and LateUpdate: the components that have one of their own (or
+  // have not been called yet), in the order of behaviours_.
+  std::vector<Component*> calls_[3];
   std::vector<Transform*> moved_;  // null where a listed transform was destroyed
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<GameObject>> pendingDestroy_;
