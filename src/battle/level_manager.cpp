@@ -21,9 +21,6 @@ Ref<LevelManager> LevelManager::instance;
 
 void LevelManager::Awake() {
   if (!instance) instance = this;
-  // Out of a paused or slowed scene. Here rather than at the first frame, so the HUD's
-  // start, which resumes at the chosen game speed, has the last word whatever the order.
-  Time::SetTimeScale(1);
   // At once rather than at the end of the frame: the interface root and the HUD must
   // exist when this battle starts, at its first frame.
   if (!levelUiSceneName.empty())
@@ -67,7 +64,13 @@ void LevelManager::Start() {
   // part of that purse already.
   if (campaign() && Saves::FileExists(fileNameSaveWave)) {
     goldAmount = Saves::Load<int>("goldAmount", fileNameSaveWave, goldAmount);
-    defeatAttempts = Saves::Load<int>("defeatAttempts", fileNameSaveWave, defeatAttempts);
+    int lives = Saves::Load<int>("defeatAttempts", fileNameSaveWave, defeatAttempts);
+    // Saves are written at wave starts of a running battle, so they always hold a life.
+    // No lives left is a save written after a defeat (older versions did): resumed as
+    // it is, that battle could never be lost again.
+    if (lives >= 1) defeatAttempts = lives;
+    else Log::Warning(fileNameSaveWave + ": defeatAttempts " + std::to_string(lives) +
+                      " cannot be resumed; the map's lives are used");
   }
 
   std::vector<SpawnPoint*> spawners = FindObjectsOfType<SpawnPoint>();

@@ -9,6 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "platform/core/time_scale.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider_2d.h"
@@ -25,6 +26,7 @@
 #include "towers/price.h"
 #include "uikit/dialog_confirm.h"
 #include "uikit/toast.h"
+#include "uikit/ui_kit.h"
 #include "uikit/words.h"
 
 
@@ -55,10 +57,10 @@ GameObject* OwnerWith(GameObject* go, std::string_view typeName) {
 void to_json(nlohmann::json& j, const UiManager::EnemyInfo& e) { j = RecordToJson(e); }
 
 void from_json(const nlohmann::json& j, UiManager::EnemyInfo& e) {
-  j.at("id").get_to(e.id);
+  e.id = JsonNumberOrThrow<decltype(e.id)>(j.at("id"));
   j.at("name").get_to(e.name);
-  j.at("level").get_to(e.level);
-  j.at("couter").get_to(e.couter);
+  e.level = JsonNumberOrThrow<decltype(e.level)>(j.at("level"));
+  e.couter = JsonNumberOrThrow<decltype(e.couter)>(j.at("couter"));
   const nlohmann::json& img = j.at("img");
   std::string path = img.is_null() ? "" : img.get<std::string>();
   if (path.rfind("img:", 0) == 0) path = path.substr(4);
@@ -79,6 +81,7 @@ void UiManager::OnEnable() {
   EventManager::StartListening("FinishWave", this, &UiManager::FinishWave);
   EventManager::StartListening("FinishWaveNewEnemy", this, &UiManager::FinishWaveNewEnemy);
   EventManager::StartListening("SaveWave", this, &UiManager::SaveWave);
+  EventManager::StartListening("StopSwampUnit", this, &UiManager::StopSwampUnit);
 }
 
 void UiManager::OnDisable() {
@@ -90,9 +93,14 @@ void UiManager::OnDisable() {
   EventManager::StopListening("FinishWave", this, &UiManager::FinishWave);
   EventManager::StopListening("FinishWaveNewEnemy", this, &UiManager::FinishWaveNewEnemy);
   EventManager::StopListening("SaveWave", this, &UiManager::SaveWave);
+  EventManager::StopListening("StopSwampUnit", this, &UiManager::StopSwampUnit);
 }
 
-void UiManager::OnDestroy() { StopAllRoutines(); }
+void UiManager::OnDestroy() {
+  StopAllRoutines();
+  TimeScale::ReleaseAll(this);
+  TimeScale::ReleaseAll(&restartQuestion_);
+}
 
 bool UiManager::campaign() const { return PlayerPrefs::GetInt("EndlessMode", 0) != 1; }
 
@@ -161,13 +169,22 @@ int UiManager::getTotalKill() const {
 
 void UiManager::PauseGame(bool pause) {
   paused = pause;
-  Time::SetTimeScale(pause ? 0.0f : Common::SpeedGame);
+  // Unpaused, the game runs at the chosen game speed, or in the slow motion of a ring that
+  // is still open.
+  if (pause) {
+    TimeScale::Pause(this);
+  } else {
+    TimeScale::Unpause(this);
+    ApplyGameSpeed();
+  }
   EventManager::TriggerEvent("GamePaused", nullptr, std::string(pause ? "True" : "False"));
 }
 
-void UiManager::GoToLevel() {
-  PauseGame(false);
-  Time::SetTimeScale(Common::SpeedGame);
+void UiManager::GoToLevel() { PauseGame(false); }
+
+void UiManager::ApplyGameSpeed() {
+  // Behind the defeat menu the frozen field plays on at normal speed.
+  TimeScale::SetSpeed(this, ended_ && !won_ ? 1.0f : Common::SpeedGame);
 }
 
 void UiManager::ResumeGame() {
@@ -184,16 +201,19 @@ void UiManager::LoadScene(const std::string& name) {
   if (World* world = World::Current()) world->LoadScene(name, LoadSceneMode::Single);
 }
 
-void UiManager::ExitFromLevel() {
-  Time::SetTimeScale(1);
-  LoadScene(exitSceneName);
+void UiManager::ExitFromLevel() { ExitFromLevelTo(exitSceneName); }
+
+void UiManager::ExitFromLevelTo(const std::string& scene) {
+  // The next scene starts at normal speed: every other pause of the battle is held by its
+  // objects and ends with them.
+  TimeScale::ReleaseAll(this);
+  TimeScale::ReleaseAll(&restartQuestion_);
+  LoadScene(scene);
 }
 
 void UiManager::RestartLevel() {
   GoToLevel();
-  Time::SetTimeScale(0);
   if (!campaign()) {
-    PauseGame(false);
     LoadScene(sceneName());
     return;
   }
@@ -209,7 +229,13 @@ void UiManager::RestartLevel() {
       },
       Words::Text("Yes", "Yes"), 8, 5, Words::Text("No", "No"), -1, 2);
   // Another question is open (or there is no dialog to ask with): as if the player said no.
-  if (!asked) DeclineRestart();
+  if (!asked) {
+    DeclineRestart();
+    return;
+  }
+  // The battle stands while the question is open, whatever else is held or let go
+  // meanwhile.
+  TimeScale::Pause(&restartQuestion_);
 }
 
 void UiManager::ConfirmRestart() {
@@ -217,20 +243,28 @@ void UiManager::ConfirmRestart() {
   if (scene.empty()) return;
   if (Saves::FileExists(saveFile())) Saves::DeleteFile(saveFile());
   PlayerPrefs::SetInt("EndlessMode", 0);
-  Time::SetTimeScale(1);
-  LoadScene(scene);
+  ExitFromLevelTo(scene);
 }
 
 void UiManager::DeclineRestart() {
-  // Left at time scale 0 the battle would stand frozen with no dialog to leave it by:
-  // the restart came from the pause dialog (gone by now), or from an end menu that is
-  // still open. Go back to where the player was.
-  if (ended_) {
-    PauseGame(true);
-    Time::SetTimeScale(1);
-  } else {
-    GoToLevel();
+  // Left paused the battle would stand frozen with no dialog to leave it by: the restart
+  // came from the pause dialog (gone by now), or from an end menu that is still open. Go
+  // back to where the player was.
+  TimeScale::Unpause(&restartQuestion_);
+  if (ended_) HoldEndState();
+  else GoToLevel();
+}
+
+void UiManager::HoldEndState() {
+  // Behind the end menus taps are off. The defeat lets the frozen field play on at normal
+  // speed; the victory holds everything still.
+  paused = true;
+  if (won_) {
+    TimeScale::Pause(this);
+    return;
   }
+  TimeScale::Unpause(this);
+  ApplyGameSpeed();
 }
 
 void UiManager::ButtonPressed(GameObject*, const Text& param, const Text&) {
@@ -240,8 +274,7 @@ void UiManager::ButtonPressed(GameObject*, const Text& param, const Text&) {
   } else if (*param == "Resume") {
     GoToLevel();
   } else if (*param == "Back") {
-    Time::SetTimeScale(1);
-    LoadScene(exitSceneName);
+    ExitFromLevel();
   } else if (*param == "Restart") {
     RestartLevel();
   }
@@ -270,6 +303,8 @@ void UiManager::CheckEndOfBattle() {
 }
 
 void UiManager::HandlePointer() {
+  // An open dialog is modal: its taps are its own, and a drag stops under it.
+  if (UiKit::AnyDialogOpen()) cameraIsDragged = false;
   if (Input::GetMouseButtonDown(0)) PointerPressed(Input::mousePosition());
   if (Input::GetMouseButtonUp(0)) PointerReleased(Input::mousePosition());
   if (cameraIsDragged) DragCamera(Input::mousePosition());
@@ -304,6 +339,7 @@ GameObject* UiManager::MapHitOwner(Vector2 screen) const {
 }
 
 void UiManager::PointerPressed(Vector2 screen) {
+  if (UiKit::AnyDialogOpen()) return;
   cameraIsDragged = true;
   dragOrigin = screen;
   if (GameObject* owner = MapHitOwner(screen)) objDraged = owner;
@@ -311,6 +347,12 @@ void UiManager::PointerPressed(Vector2 screen) {
 
 void UiManager::PointerReleased(Vector2 screen) {
   cameraIsDragged = false;
+  // A tap on a dialog is the dialog's alone: what lies below it (ring and spell icons, the
+  // map) hears nothing, not even the "nothing tapped" that would close a ring.
+  if (UiKit::AnyDialogOpen()) {
+    objDraged = nullptr;
+    return;
+  }
   std::vector<GameObject*> ui = UiRaycast::RaycastAll(screen);
   if (ui.empty()) {
     GameObject* owner = MapHitOwner(screen);
@@ -330,7 +372,8 @@ void UiManager::PointerReleased(Vector2 screen) {
 // --- Kills, gold, saving -------------------------------------------------------------------
 
 void UiManager::UnitKilled(GameObject* sender, const Text&, const Text&) {
-  if (!IsEnemy(sender)) return;
+  // Towers keep shooting the frozen field behind the defeat menu: those kills earn nothing.
+  if (over_ || !IsEnemy(sender)) return;
   Price* price = sender->GetComponent<Price>();
   if (!price) return;
   int bounty = price->getPrice();
@@ -371,7 +414,7 @@ void UiManager::UnitKilled(GameObject* sender, const Text&, const Text&) {
 
 void UiManager::AddGoldFormCollecter(GameObject*, const Text& param, const Text&) {
   int amount = 0;
-  if (param && ParseInt(*param, amount)) AddGold(amount);
+  if (!over_ && param && ParseInt(*param, amount)) AddGold(amount);
 }
 
 void UiManager::SaveWave(GameObject*, const Text&, const Text&) {
@@ -401,7 +444,14 @@ Routine UiManager::ShowSaveNotice() {
 
 // --- End of the battle ---------------------------------------------------------------------
 
-void UiManager::FinishWave(GameObject*, const Text&, const Text&) { isFinishWave = true; }
+void UiManager::FinishWave(GameObject*, const Text&, const Text&) {
+  if (!over_) isFinishWave = true;
+}
+
+void UiManager::StopSwampUnit(GameObject*, const Text&, const Text&) {
+  over_ = true;
+  isFinishWave = false;
+}
 
 void UiManager::FinishWaveNewEnemy(GameObject*, const Text&, const Text&) {
   countDownTimeLastEnemyKill = 30;
@@ -412,9 +462,8 @@ void UiManager::Defeat(GameObject*, const Text&, const Text&) { StartRoutine(Def
 Routine UiManager::DefeatSequence() {
   co_await WaitSeconds(1);
   PauseGame(true);
-  // Paused for taps; the world keeps running behind the defeat menu.
-  Time::SetTimeScale(1);
   ended_ = true;
+  HoldEndState();
   Log::Info("UiManager: defeat, battle paused");
   DefeatMenu::Show();
 }
@@ -432,8 +481,9 @@ void UiManager::Victory(GameObject*, const Text&, const Text&) { StartRoutine(Vi
 Routine UiManager::VictorySequence() {
   co_await WaitSeconds(1);
   PauseGame(true);
-  Time::SetTimeScale(1);
   ended_ = true;
+  won_ = true;
+  HoldEndState();
   if (DataManager* data = DataManager::instance.get()) {
     std::string scene = sceneName();
     GameProgressData& p = data->progress;

@@ -80,6 +80,9 @@ class UiManager : public Component {
   int getTotalKill() const;
 
   void PauseGame(bool pause);
+  /// Runs the battle at the chosen game speed (Common::SpeedGame) whenever nothing pauses
+  /// or slows it; normal speed behind the defeat menu.
+  void ApplyGameSpeed();
   void GoToLevel();
   void ResumeGame();
   void GoToPauseMenu();
@@ -100,6 +103,8 @@ class UiManager : public Component {
   void FinishWave(GameObject* sender, const Text& param, const Text& param2);
   void FinishWaveNewEnemy(GameObject* sender, const Text& param, const Text& param2);
   void SaveWave(GameObject* sender, const Text& param, const Text& param2);
+  /// The defeat or the victory has begun: from here on nothing is paid or counted.
+  void StopSwampUnit(GameObject* sender, const Text& param, const Text& param2);
 
   /// The map opened by winning `scene`: "Map" + (n + 1) for "Map<n>", "Map1" when the rest
   /// of the name is not a number.
@@ -108,7 +113,8 @@ class UiManager : public Component {
   /// The map object a tap at `screen` belongs to, or null (the map hit test).
   GameObject* MapHitOwner(Vector2 screen) const;
   /// What a released pointer at `screen` does: "UserClick" with the map object pressed
-  /// and released on, or "UserUiClick" with the action icon under it.
+  /// and released on, or "UserUiClick" with the action icon under it. While a dialog is
+  /// open under the interface root neither is sent: dialogs are modal.
   void PointerPressed(Vector2 screen);
   void PointerReleased(Vector2 screen);
   /// While the pointer is held at `screen`: its offset from where it went down, in viewport
@@ -155,13 +161,22 @@ class UiManager : public Component {
   void HandlePointer();
   void ConfirmRestart();
   void DeclineRestart();
+  void HoldEndState();
+  /// Lets go of the battle's time scale and loads `scene` as the only scene.
+  void ExitFromLevelTo(const std::string& scene);
   Routine CountGold(int from, int to);
   Routine ShowSaveNotice();
   Routine DefeatSequence();
   Routine VictorySequence();
 
-  /// The victory or defeat sequence has run: the battle is over.
+  /// The defeat or the victory has begun ("StopSwampUnit").
+  bool over_ = false;
+  /// The victory or defeat sequence has run: its menu is open.
   bool ended_ = false;
+  /// That sequence was the victory's.
+  bool won_ = false;
+  /// Holds the pause while the restart question is open.
+  Object restartQuestion_;
   RoutineHandle goldRoutine_;
   RoutineHandle saveRoutine_;
   uint32_t scramble_ = 0x2545F491u;

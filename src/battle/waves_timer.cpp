@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "battle/ui_manager.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/saves.h"
 #include "progress/common.h"
+#include "uikit/ui_control.h"
 #include "uikit/words.h"
 
 namespace wl {
@@ -30,10 +32,14 @@ void WavesTimer::Awake() {
   wavesInfo = FindObjectOfType<WavesInfo>();
 }
 
-void WavesTimer::OnEnable() { EventManager::StartListening("SaveWave", this, &WavesTimer::SaveWave); }
+void WavesTimer::OnEnable() {
+  EventManager::StartListening("SaveWave", this, &WavesTimer::SaveWave);
+  EventManager::StartListening("StopSwampUnit", this, &WavesTimer::StopSwampUnit);
+}
 
 void WavesTimer::OnDisable() {
   EventManager::StopListening("SaveWave", this, &WavesTimer::SaveWave);
+  EventManager::StopListening("StopSwampUnit", this, &WavesTimer::StopSwampUnit);
 }
 
 void WavesTimer::SetText(const Ref<Label>& label, const std::string& text) {
@@ -73,6 +79,7 @@ void WavesTimer::Start() {
 }
 
 void WavesTimer::FixedUpdate() {
+  if (finished) return;
   float dt = Time::fixedDeltaTime();
   if (endless()) {
     if (currentWave == 0) {
@@ -86,7 +93,6 @@ void WavesTimer::FixedUpdate() {
     return;
   }
 
-  if (finished) return;
   if (counter <= 0) {
     StartNextWave();
     if (finished) return;
@@ -148,8 +154,10 @@ void WavesTimer::onFinishNow() {
 void WavesTimer::gameSpeedChange(bool isChecked) {
   SetText(gameSpeedToggleText, isChecked ? "x2" : "x1");
   Common::SpeedGame = isChecked ? Common::SpeedGame_Max : 1.0f;
-  // A paused game stays paused; resuming applies the new speed.
-  if (Time::timeScale() > 0) Time::SetTimeScale(Common::SpeedGame);
+  // The HUD holds the battle's speed; a paused or slowed game stays so, and the new speed
+  // shows once that ends.
+  if (UiManager* hud = UIControl::instane ? UIControl::instane->GetComponent<UiManager>() : nullptr)
+    hud->ApplyGameSpeed();
 }
 
 void WavesTimer::reload(int wave) {
@@ -161,6 +169,14 @@ void WavesTimer::reload(int wave) {
   currentWave = wave + 1;
   LoadCountdown(currentWave);
   EventManager::TriggerEvent("WaveStart", nullptr, std::to_string(currentWave));
+}
+
+void WavesTimer::StopSwampUnit(GameObject*, const Text&, const Text&) {
+  // The defeat menu leaves the world running: without this the countdown would start the
+  // next wave behind it, and that wave would save the lost battle over the last good save.
+  finished = true;
+  if (timeBar) timeBar->fillAmount = 0;
+  SetText(showTime, "");
 }
 
 void WavesTimer::SaveWave(GameObject*, const Text&, const Text&) {

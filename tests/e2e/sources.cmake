@@ -6,8 +6,10 @@ set(E2E_SCRIPTS
   free_gems.script
   gold_mine.script
   map1_defeat.script
+  map1_defeat_resume.script
   map1_dialogs.script
   map1_endless.script
+  map1_modal_dialogs.script
   map1_spells.script
   map1_victory.script
   gems_upgrade.script

@@ -1,7 +1,7 @@
-// Checks every scene and template under a content folder: unknown component types, unknown
-// fields, wrong value types and references that do not resolve fail the check with the file
-// and the JSON path. Skeletons, sound content and word tables are parsed too, and every
-// image a scene or template names must exist.
+// Checks every scene (with the parts it includes) and template under a content folder:
+// unknown component types, unknown fields, wrong value types and references that do not
+// resolve fail the check with the file and the JSON path. Skeletons, sound content and word
+// tables are parsed too, and every image a scene, part or template names must exist.
 
 #include <CLI/CLI.hpp>
 
@@ -78,6 +78,9 @@ int main(int argc, char** argv) {
     CollectImages(*doc, images);
     engine.resources().LoadTemplate(ResourcePath(file, content));
   }
+  // Parts are checked where scenes include them; the images they name must exist too.
+  for (const fs::path& file : JsonFiles(fs::path(content) / "parts"))
+    if (const Json* doc = engine.resources().LoadJson(ResourcePath(file, content))) CollectImages(*doc, images);
   for (const fs::path& file : JsonFiles(fs::path(content) / "scenes")) {
     ++checked;
     const Json* doc = engine.resources().LoadJson(ResourcePath(file, content));
@@ -101,8 +104,21 @@ int main(int argc, char** argv) {
     if (!wl::SkeletonData::LoadFile(file.string(), error)) errors.push_back(error);
   }
   if (fs::is_directory(fs::path(content) / "audio", ec)) {
-    auto loaded = wl::AudioContentLoader::Load((fs::path(content) / "audio").string());
+    const std::string dir = (fs::path(content) / "audio").string();
+    auto loaded = wl::AudioContentLoader::Load(dir);
     errors.insert(errors.end(), loaded.errors.begin(), loaded.errors.end());
+    // Runs that play nothing take the sounds' lengths from the table: it must say what the
+    // synthesiser makes.
+    const std::string table = dir + "/" + wl::AudioContentLoader::kLengthsFile;
+    const std::string fix = "; run wardline_audio_render --lengths " + dir;
+    auto silent = wl::AudioContentLoader::LoadLengths(dir);
+    for (const std::string& name : silent.measured)
+      errors.push_back(table + ": no length for the current parameters of " + name + fix);
+    for (const wl::AudioClip& s : silent.clips)
+      for (const wl::AudioClip& c : loaded.clips)
+        if (c.name() == s.name() && c.frames() != s.frames())
+          errors.push_back(table + ": " + s.name() + " renders " + std::to_string(c.frames()) +
+                           " frames, the table says " + std::to_string(s.frames()) + fix);
   }
   if (fs::is_directory(fs::path(content) / "lang", ec)) {
     wl::LocalizationDef def;

@@ -1,10 +1,15 @@
 """Shared helpers for the skeleton generators: JSON layout, two-bone IK, keys.
 
-The example skeletons in content/skeletons/ are written by the scripts next to this file:
-regenerate them with `python3 tools/skeleton_gen/orc_grunt.py` (or bat.py) after changing a
-script, rather than editing the JSON by hand, or the next run overwrites the edit.
+The skeletons in content/skeletons/ are written by the scripts next to this file, one a figure
+(tools/regen runs the figure of every skeleton tables/enemies.json names, and defenders.py):
+change a script and run tools/regen rather than editing the JSON by hand, or the next run
+overwrites the edit.
 """
 import json, math, os, re, sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentlib import tables  # noqa: E402
+from contentlib.output import CONTENT, write_text  # noqa: E402
 
 def fmt(v):
     if isinstance(v, float):
@@ -58,14 +63,32 @@ def piecewise(points, p):
     return points[-1][1]
 
 def write_svgs(folder, parts):
-    os.makedirs(folder, exist_ok=True)
     for name, text in parts.items():
-        with open(os.path.join(folder, name + ".svg"), "w") as f:
-            f.write(text)
+        write_text(os.path.join(folder, name + ".svg"), text)
+
+
+def write_skeleton(name, doc):
+    """content/skeletons/<name>.json."""
+    write_text(f"skeletons/{name}.json", dump(doc))
+
+
+def blow_hit(kind, table="enemies"):
+    """When the blow of `kind` lands in its attack animation (seconds): the "hit" of its blow in
+    tables/<table>.json, which the figure's attack is drawn around."""
+    for row in tables.rows(tables.load(table), table):
+        if row["kind"] == kind:
+            return row.section("blow")["hit"]
+    raise SystemExit(f"tables/{table}.json has no {kind}")
+
+
+def check_blow_hit(kind, keyed):
+    """For figures whose attack is keyed by hand: the table's hit must be where the keys strike."""
+    hit = blow_hit(kind)
+    if abs(hit - keyed) > 1e-9:
+        raise SystemExit(f"tables/enemies.json: the {kind}'s blow lands at {hit} s, but its figure's attack "
+                         f"strikes at {keyed} s: change both together")
 
 
 def content_dir():
-    """The content folder: the first argument, or the repository's own."""
-    if len(sys.argv) > 1:
-        return sys.argv[1]
-    return os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
+    """The content folder."""
+    return CONTENT

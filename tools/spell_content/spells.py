@@ -1,43 +1,39 @@
 """The battle's spells: icon art (icon, highlight ring, cooldown shade), effect art, and the
-templates of each spell's icon, armed spell and effect. Run `python3 tools/spell_content/spells.py`.
+templates of each spell's icon, armed spell and effect. tools/regen runs it.
 
-The tuning lives in SPELLS below. Waves are the seconds waited before each damage wave,
-each counted from the one before; the effects' particle bursts are timed on the same
-clock, so arrows land and fireballs burst when the damage is dealt. Every spell starts the
-battle cooling and one cast cools the whole bar, so the cooldowns are also the pace of
-the spells across a battle.
+The tuning lives in tables/spells.json (docs/tables.md). The effects' particle bursts are
+timed on the waves' clock, so arrows land and fireballs burst when the damage is dealt.
 """
-import json, math, os, random, sys
+import math, os, random, sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "flow_art"))
-from svg import OUTLINE, doc, n, write, write_json  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentlib.draw import OUTLINE, OUTLINED as O, num as n, svg  # noqa: E402
+from contentlib import tables  # noqa: E402
+from contentlib.output import write_json, write_text  # noqa: E402
 
-O = f'stroke="{OUTLINE}" stroke-linejoin="round" stroke-linecap="round"'
+# The tuning is tables/spells.json; here, what each spell looks like: its icon and its effect.
+LOOKS = {"AirStrike": ("air_strike_icon", "ArrowRain"), "Freeze": ("freeze_icon", "IceLake"),
+         "FireStorm": ("fire_storm_icon", "FireStorm")}
 
-SPELLS = {
-    # Arrows in three volleys: quick, cheap, the first spell a player has.
-    "AirStrike": {
-        "icon": "air_strike_icon", "cooldown": 20, "waves": [0.45, 0.35, 0.35], "damage": 16,
-        "radius": 1.3, "effect": "ArrowRain", "effectDuration": 1.3, "sfx": "AirStrike",
-    },
-    # A frozen lake: little damage, half speed for whoever walks through it for five seconds.
-    "Freeze": {
-        "icon": "freeze_icon", "cooldown": 30, "waves": [0.3], "damage": 6,
-        "radius": 1.5, "effect": "IceLake", "effectDuration": 6, "sfx": "IceShot",
-    },
-    # Five fireballs: the heavy one, on the longest cooldown.
-    "FireStorm": {
-        "icon": "fire_storm_icon", "cooldown": 40, "waves": [0.5, 0.4, 0.4, 0.4, 0.4], "damage": 11,
-        "radius": 1.4, "effect": "FireStorm", "effectDuration": 2.2, "sfx": "FireStorm",
-    },
-}
+
+def spells():
+    out = {}
+    for row in tables.rows(tables.load("spells"), "spells", "name"):
+        if row["name"] not in LOOKS:
+            raise SystemExit(f"{row.where}: no icon or effect is drawn for it (LOOKS in tools/spell_content/spells.py)")
+        icon, effect = LOOKS[row["name"]]
+        out[row["name"]] = dict(row, icon=icon, effect=effect)
+    return out
+
+
+SPELLS = spells()
 
 # --- Art ---------------------------------------------------------------------------------
 
 
 def badge(bg, bg_dark, body):
     """A round spell badge 160 px across: rim, face lit from the top left, the symbol."""
-    return doc(160, 160, (0, 0, 160, 160), f"""\
+    return svg(160, 160, f"""\
 <circle cx="80" cy="84" r="70" fill="{bg_dark}" {O} stroke-width="9"/>
 <circle cx="80" cy="78" r="66" fill="{bg}" {O} stroke-width="9"/>
 <path d="M26 62 A58 58 0 0 1 110 24" fill="none" stroke="#FFFFFF" stroke-width="8" opacity="0.45"/>
@@ -109,7 +105,7 @@ def highlight():
         a = math.radians(k * 30)
         rays.append(f'<path d="M{n(100 + 84 * math.cos(a))} {n(100 + 84 * math.sin(a))} '
                     f'L{n(100 + 97 * math.cos(a))} {n(100 + 97 * math.sin(a))}" stroke="#FFF3A0" stroke-width="7" stroke-linecap="round"/>')
-    return doc(200, 200, (0, 0, 200, 200), f"""\
+    return svg(200, 200, f"""\
 <circle cx="100" cy="100" r="89" fill="none" stroke="#FFD23F" stroke-width="20" opacity="0.4"/>
 <circle cx="100" cy="100" r="82" fill="none" stroke="{OUTLINE}" stroke-width="14"/>
 <circle cx="100" cy="100" r="82" fill="none" stroke="#FFD23F" stroke-width="8"/>
@@ -119,14 +115,14 @@ def highlight():
 
 def cooldown():
     """The shade over a cooling icon (filled clockwise as the seconds run out)."""
-    return doc(160, 160, (0, 0, 160, 160), """\
+    return svg(160, 160, """\
 <circle cx="80" cy="78" r="70" fill="#14202C" opacity="0.68"/>
 """)
 
 
 def arrow_falling():
     """One arrow of the rain, pointing straight down (particles do not turn)."""
-    return doc(20, 80, (0, 0, 20, 80), f"""\
+    return svg(20, 80, f"""\
 <path d="M10 4 L10 58" stroke="{OUTLINE}" stroke-width="8" stroke-linecap="round"/>
 <path d="M10 4 L10 58" stroke="#C98A4B" stroke-width="3.5" stroke-linecap="round"/>
 <path d="M3 10 L10 0 L17 10 L10 5 Z" fill="#E8443A" {O} stroke-width="2.5"/>
@@ -136,7 +132,7 @@ def arrow_falling():
 
 def arrow_stuck():
     """An arrow stuck in the ground after a volley: its shaft and fletching above the dirt."""
-    return doc(24, 48, (0, 0, 24, 48), f"""\
+    return svg(24, 48, f"""\
 <ellipse cx="12" cy="42" rx="10" ry="4" fill="#5A3A1E" opacity="0.6"/>
 <path d="M12 8 L12 42" stroke="{OUTLINE}" stroke-width="7" stroke-linecap="round"/>
 <path d="M12 8 L12 42" stroke="#C98A4B" stroke-width="3" stroke-linecap="round"/>
@@ -152,7 +148,7 @@ def target_ring():
         dashes.append(f'<path d="M{n(100 + 88 * math.cos(a0))} {n(100 + 88 * math.sin(a0))} '
                       f'A88 88 0 0 1 {n(100 + 88 * math.cos(a1))} {n(100 + 88 * math.sin(a1))}" '
                       'fill="none" stroke="#E8443A" stroke-width="7" stroke-linecap="round"/>')
-    return doc(200, 200, (0, 0, 200, 200), f"""\
+    return svg(200, 200, f"""\
 <circle cx="100" cy="100" r="92" fill="#E8443A" opacity="0.12"/>
 <circle cx="100" cy="100" r="88" fill="none" stroke="{OUTLINE}" stroke-width="12" opacity="0.55"/>
 {"".join(dashes)}
@@ -179,7 +175,7 @@ def ice_lake():
             x, y = x + 34 * math.cos(a), y + 34 * math.sin(a)
             seg.append(f"L{n(x)} {n(y)}")
         cracks.append(f'<path d="{" ".join(seg)}" fill="none" stroke="#FFFFFF" stroke-width="4" stroke-linecap="round" opacity="0.8"/>')
-    return doc(300, 300, (0, 0, 300, 300), f"""\
+    return svg(300, 300, f"""\
 <path d="{d}" fill="#9EDFF2" fill-opacity="0.78" {O} stroke-width="10"/>
 <ellipse cx="150" cy="150" rx="96" ry="92" fill="#C8F0FA" opacity="0.55"/>
 {"".join(cracks)}
@@ -189,14 +185,14 @@ def ice_lake():
 
 
 def snowflake():
-    return doc(40, 40, (0, 0, 40, 40), f"""\
+    return svg(40, 40, f"""\
 {snowflake_arms(20, 20, 15, 7, OUTLINE)}
 {snowflake_arms(20, 20, 15, 3.5, "#FFFFFF")}
 """)
 
 
 def fireball_sprite():
-    return doc(64, 64, (0, 0, 64, 64), fireball(20, 44, 11))
+    return svg(64, 64, fireball(20, 44, 11))
 
 
 def art():
@@ -207,7 +203,7 @@ def art():
         "target_ring": target_ring(), "ice_lake": ice_lake(), "snowflake": snowflake(),
         "fireball": fireball_sprite(),
     }.items():
-        write(f"art/spells/{name}.svg", text)
+        write_text(f"art/spells/{name}.svg", text)
 
 
 # --- Templates ---------------------------------------------------------------------------

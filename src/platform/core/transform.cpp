@@ -109,6 +109,7 @@ Vector2 Transform::up() const { return localToWorld().TransformVector({0, 1}).no
 
 void Transform::DetachFromParent() {
   if (!parent_) return;
+  MarkStructureChanged();
   // The old ancestors no longer hold what is watched below this transform.
   for (Transform* a = parent_; a && watchedBelow_; a = a->parent_) a->watchedBelow_ -= watchedBelow_;
   auto& siblings = parent_->children_;
@@ -143,6 +144,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     parent->children_.push_back(this);
     for (Transform* a = parent; a && watchedBelow_; a = a->parent_) a->watchedBelow_ += watchedBelow_;
   }
+  MarkStructureChanged();
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetEulerAngles(worldEuler);
@@ -207,6 +209,7 @@ void Transform::SetSiblingIndex(int index) {
   s.erase(std::find(s.begin(), s.end(), this));
   index = std::clamp(index, 0, static_cast<int>(s.size()));
   s.insert(s.begin() + index, this);
+  MarkStructureChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

@@ -112,8 +112,10 @@ void ScriptDriver::RegisterGlobal(const std::string& name,
 
 ScriptDriver::ScriptDriver(Engine& engine) : engine_(engine) {
   AddBuiltins();
-  for (auto& [name, cmd] : Globals())
-    Add(name, [this, cmd](const Args& a) { return cmd(*this, a); });
+  for (const auto& entry : Globals()) {
+    const auto& cmd = entry.second;
+    Add(entry.first, [this, cmd](const Args& a) { return cmd(*this, a); });
+  }
 }
 
 void ScriptDriver::Add(const std::string& name, Command command) {
@@ -269,6 +271,12 @@ void ScriptDriver::AddBuiltins() {
     quit_ = true;
     return "";
   });
+}
+
+std::string ScriptDriver::Call(const std::string& name, const Args& args) {
+  auto it = commands_.find(name);
+  if (it == commands_.end()) return "unknown command \"" + name + "\"";
+  return it->second(args);
 }
 
 int ScriptDriver::RunFile(const std::string& path) {
