@@ -5,6 +5,7 @@ set(FOLDER_SOURCES
   flow_content_test.cpp
   level_manager_test.cpp
   map2_content_test.cpp
+  map_screen_test.cpp
   pathway_test.cpp
   resume_scenario_test.cpp
   spawn_control_test.cpp
