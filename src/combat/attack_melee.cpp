@@ -45,6 +45,7 @@ Routine AttackMelee::Strike(Ref<Transform> target) {
   if (!victim || victim->currentHitpoints <= 0) co_return;
   victim->TakeDamage(damage);
   Sound::PlayGroup("Attack");
+  Landed(target.get());
 }
 
 void AttackMelee::LostTarget(Transform*, int) {
