@@ -47,8 +47,12 @@ const Kind kRoster[] = {
     {"wolf", 3, false, Role::Baseline, 2},         {"shaman", 6, false, Role::Baseline, 5},
     {"armoured_orc", 7, false, Role::Elite, 6},    {"berserker", 8, false, Role::Baseline, 7},
     {"smoke_imp", 9, false, Role::Baseline, 8},    {"swamp_witch", 11, false, Role::Elite, 10},
-    {"warlord", 18, false, Role::Boss, 17},        {"bat", 22, true, Role::Swarm, 0},
-    {"harpy", 23, true, Role::Baseline, 1},
+    {"siege_ram", 17, false, Role::Elite, 16},     {"warlord", 18, false, Role::Boss, 17},
+    {"stone_giant", 19, false, Role::Boss, 18},    {"demon_lord", 20, false, Role::Boss, 19},
+    {"dread_king", 21, false, Role::Boss, 20},     {"bat", 22, true, Role::Swarm, 0},
+    {"harpy", 23, true, Role::Baseline, 1},        {"gargoyle", 24, true, Role::Elite, 2},
+    {"wyvern", 25, true, Role::Baseline, 3},       {"fire_drake", 26, true, Role::Elite, 4},
+    {"storm_dragon", 27, true, Role::Boss, 5},
 };
 
 /// Whether `list` ("res:templates/enemies/<file>" entries) holds only kinds of the ground (or

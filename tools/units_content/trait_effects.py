@@ -4,7 +4,9 @@
                  unit: it switches the unit's body off for the cloud's time, then goes)
   smoke_exhaust  the dark puff the imp breathes out when it is hit
   summon_flash   the violet burst where a swamp witch calls up a goblin
-  heal_glow      the green crosses rising from a unit a shaman heals
+  heal_glow      the green crosses rising from a unit a shaman (or a dread king's touch) heals
+  ground_crack   the cracks, dust and flying stones where a stunning blow shook the ground
+  stun_stars     the stars circling over a stunned defender, for as long as the stun lasts
 
 Run `python3 tools/units_content/trait_effects.py`; the files are rewritten whole. The trait
 numbers themselves (cloud length, heal amount, …) live in enemies.py's roster.
@@ -73,6 +75,40 @@ EFFECTS = {
                           startLifetime=[0.7, 0.7], startSpeed=[0, 0], startSize=[0.55, 0.55],
                           startColor="#B8F58A99", endColor="#B8F58A00", endSizeFactor=1.3, localSpace=True,
                           sprite="img:art/effects/glow")]}]},
+    # Shown by a quake at its centre: cracks on the ground under the units, a ring of dust
+    # thrown out, and a few stones flying.
+    "ground_crack": {"name": "GroundCrack", "components": [
+        particles(sortingLayer="Road", sortingOrder=600, loop=False, playOnAwake=True, duration=0.1,
+                  rateOverTime=0, bursts=[{"time": 0, "count": 1}], maxParticles=1, spreadAngle=0,
+                  startLifetime=[1.3, 1.3], startSpeed=[0, 0], startSize=[1.5, 1.5], startColor="#3A2A1CE6",
+                  endColor="#3A2A1C00", endSizeFactor=1.05, sprite="img:art/fx/crack"),
+        {"type": "DelayToDestroyOnStart", "time": 1.5}],
+        "children": [
+            {"name": "Dust", "components": [
+                particles(sortingOrder=2, loop=False, playOnAwake=True, duration=0.1, rateOverTime=0,
+                          bursts=[{"time": 0, "count": 22}], maxParticles=24, direction=90, spreadAngle=360,
+                          radius=0.3, startLifetime=[0.5, 0.9], startSpeed=[1.2, 2.2], startSize=[0.22, 0.38],
+                          startSpin=[-90, 90], startColor="#CDB894E6", endColor="#A08A6400", endSizeFactor=1.8,
+                          drag=4, sprite="img:art/fx/puff")]},
+            {"name": "Stones", "components": [
+                particles(sortingOrder=3, loop=False, playOnAwake=True, duration=0.1, rateOverTime=0,
+                          bursts=[{"time": 0, "count": 7}], maxParticles=8, direction=90, spreadAngle=110,
+                          radius=0.2, startLifetime=[0.5, 0.7], startSpeed=[1.6, 2.6], startSize=[0.08, 0.14],
+                          startSpin=[-360, 360], startColor="#8C7F72FF", endColor="#8C7F7200", gravity=[0, -7],
+                          sprite="img:art/fx/rock")]},
+            {"name": "Ring", "components": [
+                particles(sortingOrder=1, loop=False, playOnAwake=True, duration=0.1, rateOverTime=0,
+                          bursts=[{"time": 0, "count": 1}], maxParticles=1, spreadAngle=0,
+                          startLifetime=[0.45, 0.45], startSpeed=[0, 0], startSize=[0.5, 0.5],
+                          startColor="#F2E2C0CC", endColor="#F2E2C000", endSizeFactor=5,
+                          sprite="img:art/effects/shock_ring")]}]},
+    # Over the head of a knocked-down unit; the stun removes it when it ends.
+    "stun_stars": {"name": "StunStars", "position": [0, 0.72], "components": [
+        particles(sortingOrder=20, loop=True, playOnAwake=True, duration=0.6, rateOverTime=5,
+                  bursts=[{"time": 0, "count": 3}], maxParticles=6, direction=0, spreadAngle=360,
+                  radius=0.16, startLifetime=[0.6, 0.8], startSpeed=[0.25, 0.4], startSize=[0.1, 0.14],
+                  startSpin=[-180, 180], startColor="#FFE45CFF", endColor="#FFF3B000", drag=1,
+                  localSpace=True, sprite="img:art/fx/star")]},
 }
 
 
