@@ -8,7 +8,7 @@
   ground_crack   the cracks, dust and flying stones where a stunning blow shook the ground
   stun_stars     the stars circling over a stunned defender, for as long as the stun lasts
 
-Run `python3 tools/units_content/trait_effects.py`; the files are rewritten whole. The trait
+tools/regen runs it; the files are rewritten whole. The trait
 numbers themselves (cloud length, heal amount, …) live in enemies.py's roster.
 """
 import json
