@@ -12,15 +12,14 @@ instead, so the parade always shows the whole roster and fills in as kinds are m
 Each figure is played as its template plays it (the figure's skeleton, skin, scale and
 animation pace from the table), at its real size, so sizes compare as they do on a map.
 """
-import json
 import os
-import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from contentlib import tables  # noqa: E402
 from contentlib.draw import OUTLINE, svg  # noqa: E402
 from contentlib.output import write_text  # noqa: E402
+from showcase_gen import dump, obj, r  # noqa: E402  (the showcase's scene writing, shared)
 
 VIEW_W, VIEW_H = 20.0, 11.25      # what the camera shows, in units, at 16:9
 PPU = 96                          # interface reference pixels to the world unit (1080 / 11.25)
@@ -34,27 +33,12 @@ NAME_BELOW = 0.42                 # the name's centre, this far under the feet (
 ROSTER = tables.rows(tables.load("enemies"), "enemies")
 
 
-def r(v, n=3):
-    v = round(v, n)
-    return int(v) if v == int(v) else v
-
-
 def column_x(i):
     return r((i + 0.5) * VIEW_W / COLUMNS - VIEW_W / 2)
 
 
 def object_name(e):
     return "".join(w.capitalize() for w in e["name"].split())
-
-
-def obj(name, components=(), children=(), **kw):
-    o = {"name": name}
-    o.update(kw)
-    if components:
-        o["components"] = list(components)
-    if children:
-        o["children"] = list(children)
-    return o
 
 
 def lane_art():
@@ -149,21 +133,6 @@ def interface():
              "sizeDelta": [260, 44], "anchoredPosition": [r(x * PPU, 1), r(label_y * PPU, 1)]}, text]))
     return obj("UI", [{"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 1,
                        "sortingOrder": 0}], [obj("Names", children=names)])
-
-
-def dump(doc):
-    """JSON with short arrays and flat objects on one line, readable in a diff."""
-    text = json.dumps(doc, indent=2, ensure_ascii=False)
-    scalar = r'(?:"[^"\n]*"|[-\d.e]+|null|true|false|\[[^\[\]\n]*\])'
-    prev = None
-    while prev != text:
-        prev = text
-        text = re.sub(r'\[\s*\n\s*([-\d.e, \n]+?)\s*\n\s*\]',
-                      lambda m: '[' + re.sub(r'\s*\n\s*', ' ', m.group(1)) + ']', text)
-        text = re.sub(r'\{\s*\n\s*((?:"[^"\n]*": ' + scalar + r',?\s*\n\s*)*"[^"\n]*": ' + scalar +
-                      r')\s*\n\s*\}',
-                      lambda m: '{' + re.sub(r',\s*\n\s*', ', ', m.group(1)) + '}', text)
-    return text + "\n"
 
 
 def main():
