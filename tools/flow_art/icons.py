@@ -177,16 +177,21 @@ def face(kind):
             f'<circle cx="52" cy="61" r="4" fill="#FF3030"/><circle cx="76" cy="61" r="4" fill="#FF3030"/>' + \
             f'<path d="M28 70 L100 70 L92 104 L36 104 Z" fill="#2E2E38" {O} stroke-width="6"/>'
     if k == "necromancer":
-        return hood("#4A2F6A", "#D8D2C4") + \
-            f'<ellipse cx="54" cy="66" rx="7" ry="8" fill="{OUTLINE}"/><ellipse cx="74" cy="66" rx="7" ry="8" fill="{OUTLINE}"/>' + \
-            f'<circle cx="54" cy="67" r="3" fill="#7CFF9A"/><circle cx="74" cy="67" r="3" fill="#7CFF9A"/>' + \
-            f'<path d="M56 86 L72 86" stroke="{OUTLINE}" stroke-width="4"/>'
+        # as his figure: a plum hood with a bone-white hem, the face in shadow but for green eyes
+        # and a grey chin
+        return hood("#553048", "#1A1014") + \
+            f'<path d="M22 104 Q18 28 64 20 Q110 28 106 104" fill="none" stroke="#E6DCC4" stroke-width="5"/>' + \
+            f'<path d="M46 80 L82 80 Q80 96 64 98 Q48 96 46 80 Z" fill="#B9B3A6" {O} stroke-width="3"/>' + \
+            f'<ellipse cx="54" cy="64" rx="6" ry="4.5" fill="#6CF08C"/><ellipse cx="74" cy="64" rx="6" ry="4.5" fill="#6CF08C"/>' + \
+            f'<circle cx="55" cy="63" r="2" fill="#D2FFD8"/><circle cx="75" cy="63" r="2" fill="#D2FFD8"/>'
     if k == "golem":
-        return (f'<path d="M30 40 L98 36 L104 98 L24 102 Z" fill="#8E969B" {O} stroke-width="6"/>'
-                f'<path d="M30 40 L98 36 L96 48 L32 52 Z" fill="#B9C1C4"/>'
-                f'<rect x="42" y="58" width="16" height="10" fill="#5CE0FF" {O} stroke-width="3"/>'
-                f'<rect x="70" y="58" width="16" height="10" fill="#5CE0FF" {O} stroke-width="3"/>'
-                f'<path d="M46 86 L82 86 M40 72 L34 92 M88 44 L80 56" stroke="#5E666A" stroke-width="4" stroke-linecap="round"/>')
+        # red sandstone bound by turquoise runes, as its figure
+        return (f'<path d="M30 40 L98 36 L104 98 L24 102 Z" fill="#B8744A" {O} stroke-width="6"/>'
+                f'<path d="M30 40 L98 36 L96 48 L32 52 Z" fill="#D99B6B"/>'
+                f'<rect x="42" y="58" width="16" height="10" fill="#3ED8C8" {O} stroke-width="3"/>'
+                f'<rect x="70" y="58" width="16" height="10" fill="#3ED8C8" {O} stroke-width="3"/>'
+                f'<path d="M46 86 L82 86 M40 72 L34 92 M88 44 L80 56" stroke="#4E2A16" stroke-width="4" stroke-linecap="round"/>'
+                f'<path d="M32 80 Q38 74 44 80 Q40 86 34 86 Z" fill="#6F8C3A" {O} stroke-width="2"/>')
     if k == "assassin":
         return hood("#262630", "#262630") + \
             f'<rect x="38" y="58" width="52" height="14" rx="5" fill="#D8A070"/>' + eyes("#FFFFFF", OUTLINE, 65, 13, 5) + \

@@ -10,11 +10,13 @@ shadow, the skeletal figure, the health bar and, for ground units, the melee ran
 defenders are met in. Every enemy carries an EffectControl, so slows and stuns reach it.
 
 Trait enemies add their trait (the row's "trait", see trait_parts below): the berserker runs
-when alone, the smoke imp clouds itself and its friends when hit, the swamp witch and the
-demon lord summon onto their path, the shaman heals the hurt around it, the dread king mends
-whoever touches him, and the siege ram walks through defenders, knocking them down. A blow
-with a "stun" shakes the ground every so many blows (its quake,
-content/templates/effects/quakes/<kind>.json, stuns the defenders around where it fell).
+when alone, the smoke imp clouds itself and its friends when hit, the swamp witch summons
+goblins onto her path, the necromancer skeletons and the demon lord smoke imps onto theirs,
+the shaman heals the hurt around it, the dread king mends whoever touches him, and the siege
+ram walks through defenders, knocking them down. A kind with a blow sound of its own
+("blow": {"sound"}) strikes with that group. A blow with a "stun" shakes the ground every so
+many blows (its quake, content/templates/effects/quakes/<kind>.json, stuns the defenders
+around where it fell).
 """
 import json
 import os
@@ -60,9 +62,10 @@ def trait_parts(e, centre):
     if kind == "summon":
         # After the AI on purpose: the patrol it enters at its first frame sets the mover
         # going, and the summoner's own first frame must stop it afterwards.
+        effect, sound = t.get("effect", "summon_flash"), t.get("sound", "Summon")
         return ([{"type": "WitchSwamp", "AnimationSkeleton": "@:AnimationSkeleton", "navAgent": "@:NavAgent",
-                  "Swapm": f"res:templates/enemies/{t['monster']}", "Effect": "res:templates/effects/summon_flash",
-                  "audioShot": t.get("sound", "Summon"), "numberSwapm": t["number"], "damgeTaker": "@:DamageTaker"}], [])
+                  "Swapm": f"res:templates/enemies/{t['monster']}", "Effect": f"res:templates/effects/{effect}",
+                  "audioShot": sound, "numberSwapm": t["number"], "damgeTaker": "@:DamageTaker"}], [])
     if kind == "heal":
         return ([], [{"name": "HealAura", "layer": "Sensor", "position": [0, centre],
                       "components": [{"type": "CircleCollider2D", "radius": t["radius"]},
@@ -166,14 +169,17 @@ def template(e):
         # Where a defender stops this enemy and is fought. Its own layer keeps it from touching
         # other enemies and the towers' ranges (content/physics2d.json).
         blow = e.section("blow")
-        attack = {"type": "AttackMelee", "damage": blow["damage"], "cooldown": blow["cooldown"],
-                  "fireDelay": blow["hit"]}
+        damage, cooldown, delay = blow["damage"], blow["cooldown"], blow["hit"]
+        melee = {"type": "AttackMelee", "damage": damage, "cooldown": cooldown, "fireDelay": delay}
+        if blow.get("sound"):
+            melee["sfx"] = blow["sound"]  # the kind's own blow; without it the common "Attack"
         if "stun" in blow:
-            attack.update({"type": "AttackSlam", "slam": f"res:templates/effects/quakes/{e['kind']}",
-                           "slamEvery": blow.section("stun")["every"]})
+            melee.update({"type": "AttackSlam", "slam": f"res:templates/effects/quakes/{e['kind']}",
+                          "slamEvery": blow.section("stun")["every"]})
         children.append({"name": "MeleeAttack", "layer": "EnemySensor", "position": [0, centre],
                          "components": [{"type": "CircleCollider2D", "radius": size["melee"]},
-                                        {"type": "AiTriggerCollider", "tags": ["Defender"]}, attack]})
+                                        {"type": "AiTriggerCollider", "tags": ["Defender"]},
+                                        melee]})
     trait_components, trait_children = trait_parts(e, centre)
     children += trait_children
     if e.get("trait", {}).get("kind") == "cloud":

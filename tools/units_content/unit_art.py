@@ -41,21 +41,19 @@ PARTS = {
     "fx/wisp": svg(48, 48,
         '<path d="M24 4 C34 10 40 20 36 30 C33 38 26 44 18 42 C26 38 28 30 22 26 C14 22 12 12 24 4 Z" '
         'fill="#FFFFFF" opacity="0.85"/>\n'),
-    # A chunk of stone: rubble of the stone kinds and of a ground slam.
+    # Death debris, white with a dark rim, tinted by the particle colours: a bone, a rock chunk.
+    "fx/bone": svg(48, 20,
+        f'<path d="M10 6 C6 1 0.5 4 3 8.5 C0 11.5 4 17.5 9 13 L39 13 C44 17.5 48 11.5 45 8.5 C47.5 4 42 1 38 6 Z" '
+        f'fill="#FFFFFF" stroke="{OUT}" stroke-width="2.5" stroke-linejoin="round"/>\n'),
     "fx/rock": svg(40, 36,
-        f'<path d="M6 22 L10 8 L24 3 L35 12 L36 26 L24 33 L10 31 Z" fill="#FFFFFF" stroke="{OUT}" '
-        'stroke-width="3" stroke-linejoin="round"/>\n'
-        '<path d="M12 10 L23 6 L28 12 L15 16 Z" fill="#FFFFFF" opacity="0.6"/>\n'
-        f'<path d="M24 14 L27 24 M18 22 L24 27" stroke="{OUT}" stroke-width="1.6" stroke-linecap="round" opacity="0.55"/>\n'),
+        f'<path d="M6 12 L17 3 L32 6 L38 19 L30 33 L12 34 L2 24 Z" fill="#FFFFFF" stroke="{OUT}" stroke-width="3" '
+        'stroke-linejoin="round"/>\n'
+        '<path d="M17 3 L32 6 L27 15 L13 14 Z" fill="#FFFFFF"/>\n'
+        f'<path d="M13 14 L27 15 L30 33 M27 15 L38 19" fill="none" stroke="{OUT}" stroke-width="1.6" opacity="0.45"/>\n'),
     # A five-pointed star with a dark rim: stunned units see stars.
     "fx/star": svg(40, 40,
         f'<path d="M20 3 L24.7 14.3 L37 15.2 L27.6 23.1 L30.5 35.1 L20 28.7 L9.5 35.1 L12.4 23.1 L3 15.2 L15.3 14.3 Z" '
         f'fill="#FFFFFF" stroke="{OUT}" stroke-width="3" stroke-linejoin="round"/>\n'),
-    # A flame tongue rising from the tip: embers of the fiery kinds.
-    "fx/ember": svg(32, 48,
-        '<path d="M16 2 C24 14 29 24 27 33 C25 42 19 46 16 46 C11 46 5 42 5 33 C5 25 11 20 12 12 '
-        'C15 17 16 22 19 24 C20 17 18 9 16 2 Z" fill="#FFFFFF" opacity="0.95"/>\n'
-        '<path d="M16 26 C20 31 21 36 19 40 C17 43 13 43 12 39 C11 35 14 31 16 26 Z" fill="#FFFFFF"/>\n'),
     # A diamond scale with a ridge: the scales a wyvern sheds as it falls.
     "fx/scale": svg(32, 40,
         f'<path d="M16 2 L29 18 L16 38 L3 18 Z" fill="#FFFFFF" stroke="{OUT}" stroke-width="2.5" stroke-linejoin="round"/>\n'
