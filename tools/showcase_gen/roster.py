@@ -1,8 +1,8 @@
 """Writes the roster parade: content/scenes/Roster.json and its ground, content/art/roster/.
 
 Every kind of tables/enemies.json, in kill-table order, walks (or flies) on the spot in a
-grid with its name under it, in the player's language: the walkers on three lanes of road,
-the flyers above the bottom lane with their shadows under them. A kind whose row has no
+grid with its name under it, in the player's language: the flyers in the sky at the top with
+their shadows under them, the walkers on three lanes of road below. A kind whose row has no
 hit points yet (no template, no figure) shows its kill-table face and its table name
 instead, so the parade always shows the whole roster and fills in as kinds are made. Run
 `wardline --scene Roster` to look at it, or take a picture of it headless:
@@ -22,12 +22,14 @@ from contentlib.output import write_text  # noqa: E402
 from showcase_gen import dump, obj, r  # noqa: E402  (the showcase's scene writing, shared)
 
 VIEW_W, VIEW_H = 20.0, 11.25      # what the camera shows, in units, at 16:9
+LANE_W = 26.0                     # the lanes run off the sides even of a 20:9 phone (24.4 units)
 PPU = 96                          # interface reference pixels to the world unit (1080 / 11.25)
 COLUMNS = 7
-# Where the walkers stand, lane by lane (feet), and the flyers' line (body centre).
-LANES = [2.75, 0.05, -2.65]
-FLYERS = -4.05
-FLYER_SHADOW = -4.75
+# The flyers' line across the sky (body centre, shadow) over three lanes of walkers (feet),
+# spread over the whole height so the biggest boss clears the names of the lane above.
+FLYERS = 4.3
+FLYER_SHADOW = 3.68
+LANES = [1.85, -0.9, -3.8]
 NAME_BELOW = 0.42                 # the name's centre, this far under the feet (or the shadow)
 
 ROSTER = tables.rows(tables.load("enemies"), "enemies")
@@ -43,7 +45,7 @@ def object_name(e):
 
 def lane_art():
     """A strip of dirt road across the screen, one for each lane of walkers."""
-    w, h = VIEW_W * 100, 70
+    w, h = LANE_W * 100, 70
     body = (f'<rect x="0" y="8" width="{w}" height="{h - 16}" rx="26" fill="#B89A6A" stroke="{OUTLINE}" '
             f'stroke-width="5" opacity="0.9"/>\n'
             f'<rect x="20" y="18" width="{w - 40}" height="10" rx="5" fill="#CDB485"/>\n')

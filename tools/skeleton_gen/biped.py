@@ -68,12 +68,8 @@ class Biped:
         return b
 
     def slot(self, name, bone, image, pivot, size, color=None):
-        """A slot of this figure's art: `size` in world units before the figure's scale."""
-        d = {"name": name, "bone": bone, "attachment": self.ART + image}
-        if color: d["color"] = color
-        d["pivot"] = [fmt(pivot[0]), fmt(pivot[1])]
-        d["size"] = [fmt(size[0] * self.S), fmt(size[1] * self.S)]
-        return d
+        """A slot of this figure's art (for the parts a subclass adds): skeleton_gen.slot."""
+        return slot(self.ART, self.S, name, bone, image, pivot, size, color)
 
     def slots(self):
         s = self.slot
@@ -96,17 +92,7 @@ class Biped:
                 s("arm_front", "arm_front", "arm", *arm)]
 
     def sampled(self, duration, n, pose_at, curve=None):
-        setup = {b["name"]: b for b in self.bones()}
-        out = {}
-        for i in range(n + 1):
-            t = duration * i / n
-            for bone, ch in pose_at(t).items():
-                tl = out.setdefault(bone, {})
-                for channel, v in ch.items():
-                    if channel == "rotate":
-                        v = wrap(v - setup[bone].get("rotation", 0))
-                    tl.setdefault(channel, []).append(key(t, v, curve))
-        return out
+        return sampled(duration, n, pose_at, {b["name"]: b.get("rotation", 0) for b in self.bones()}, curve)
 
     def legs_for(self, hip, ankles):
         out = {}
