@@ -67,7 +67,13 @@ void LevelManager::Start() {
   // part of that purse already.
   if (campaign() && Saves::FileExists(fileNameSaveWave)) {
     goldAmount = Saves::Load<int>("goldAmount", fileNameSaveWave, goldAmount);
-    defeatAttempts = Saves::Load<int>("defeatAttempts", fileNameSaveWave, defeatAttempts);
+    int lives = Saves::Load<int>("defeatAttempts", fileNameSaveWave, defeatAttempts);
+    // Saves are written at wave starts of a running battle, so they always hold a life.
+    // No lives left is a save written after a defeat (older versions did): resumed as
+    // it is, that battle could never be lost again.
+    if (lives >= 1) defeatAttempts = lives;
+    else Log::Warning(fileNameSaveWave + ": defeatAttempts " + std::to_string(lives) +
+                      " cannot be resumed; the map's lives are used");
   }
 
   std::vector<SpawnPoint*> spawners = FindObjectsOfType<SpawnPoint>();

@@ -86,6 +86,8 @@ std::string SpawnPoint::SaveKey() const {
 }
 
 void SpawnPoint::WaveStart(GameObject*, const Text& param, const Text&) {
+  // After the defeat or the victory a wave start would spawn, and save the ended battle.
+  if (stopped_) return;
   bool ok = false;
   int index = ParseIndex(param, ok);
   if (!ok) return;
@@ -196,7 +198,7 @@ Routine SpawnPoint::EndlessWaves(float delayBeforeWave) {
 }
 
 void SpawnPoint::Update() {
-  if (!isEndless()) return;
+  if (!isEndless() || stopped_) return;
   if (Time::timeSinceLevelLoad() >= static_cast<float>(time)) EndlessStep();
 }
 
@@ -226,6 +228,7 @@ void SpawnPoint::UnitDie(GameObject* sender, const Text&, const Text&) {
 }
 
 void SpawnPoint::StopSwampUnit(GameObject*, const Text&, const Text&) {
+  stopped_ = true;
   StopAllRoutines();
   for (const Ref<GameObject>& e : activeEnemies) {
     GameObject* enemy = e.get();

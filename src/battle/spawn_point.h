@@ -114,6 +114,8 @@ class SpawnPoint : public Component {
   void EndlessStep();
   void Restore();
   bool endlessStarted_ = false;
+  /// The battle is over: no wave starts and the endless stream stands still.
+  bool stopped_ = false;
 };
 
 }  // namespace wl

@@ -79,6 +79,7 @@ void UiManager::OnEnable() {
   EventManager::StartListening("FinishWave", this, &UiManager::FinishWave);
   EventManager::StartListening("FinishWaveNewEnemy", this, &UiManager::FinishWaveNewEnemy);
   EventManager::StartListening("SaveWave", this, &UiManager::SaveWave);
+  EventManager::StartListening("StopSwampUnit", this, &UiManager::StopSwampUnit);
 }
 
 void UiManager::OnDisable() {
@@ -90,6 +91,7 @@ void UiManager::OnDisable() {
   EventManager::StopListening("FinishWave", this, &UiManager::FinishWave);
   EventManager::StopListening("FinishWaveNewEnemy", this, &UiManager::FinishWaveNewEnemy);
   EventManager::StopListening("SaveWave", this, &UiManager::SaveWave);
+  EventManager::StopListening("StopSwampUnit", this, &UiManager::StopSwampUnit);
 }
 
 void UiManager::OnDestroy() { StopAllRoutines(); }
@@ -227,7 +229,7 @@ void UiManager::DeclineRestart() {
   // still open. Go back to where the player was.
   if (ended_) {
     PauseGame(true);
-    Time::SetTimeScale(1);
+    if (!won_) Time::SetTimeScale(1);
   } else {
     GoToLevel();
   }
@@ -330,7 +332,8 @@ void UiManager::PointerReleased(Vector2 screen) {
 // --- Kills, gold, saving -------------------------------------------------------------------
 
 void UiManager::UnitKilled(GameObject* sender, const Text&, const Text&) {
-  if (!IsEnemy(sender)) return;
+  // Towers keep shooting the frozen field behind the defeat menu: those kills earn nothing.
+  if (over_ || !IsEnemy(sender)) return;
   Price* price = sender->GetComponent<Price>();
   if (!price) return;
   int bounty = price->getPrice();
@@ -371,7 +374,7 @@ void UiManager::UnitKilled(GameObject* sender, const Text&, const Text&) {
 
 void UiManager::AddGoldFormCollecter(GameObject*, const Text& param, const Text&) {
   int amount = 0;
-  if (param && ParseInt(*param, amount)) AddGold(amount);
+  if (!over_ && param && ParseInt(*param, amount)) AddGold(amount);
 }
 
 void UiManager::SaveWave(GameObject*, const Text&, const Text&) {
@@ -401,7 +404,14 @@ Routine UiManager::ShowSaveNotice() {
 
 // --- End of the battle ---------------------------------------------------------------------
 
-void UiManager::FinishWave(GameObject*, const Text&, const Text&) { isFinishWave = true; }
+void UiManager::FinishWave(GameObject*, const Text&, const Text&) {
+  if (!over_) isFinishWave = true;
+}
+
+void UiManager::StopSwampUnit(GameObject*, const Text&, const Text&) {
+  over_ = true;
+  isFinishWave = false;
+}
 
 void UiManager::FinishWaveNewEnemy(GameObject*, const Text&, const Text&) {
   countDownTimeLastEnemyKill = 30;
@@ -431,9 +441,10 @@ void UiManager::Victory(GameObject*, const Text&, const Text&) { StartRoutine(Vi
 
 Routine UiManager::VictorySequence() {
   co_await WaitSeconds(1);
+  // The pause holds behind the victory dialog: the battle is won, nothing may play on.
   PauseGame(true);
-  Time::SetTimeScale(1);
   ended_ = true;
+  won_ = true;
   if (DataManager* data = DataManager::instance.get()) {
     std::string scene = sceneName();
     GameProgressData& p = data->progress;

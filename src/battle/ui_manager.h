@@ -100,6 +100,8 @@ class UiManager : public Component {
   void FinishWave(GameObject* sender, const Text& param, const Text& param2);
   void FinishWaveNewEnemy(GameObject* sender, const Text& param, const Text& param2);
   void SaveWave(GameObject* sender, const Text& param, const Text& param2);
+  /// The defeat or the victory has begun: from here on nothing is paid or counted.
+  void StopSwampUnit(GameObject* sender, const Text& param, const Text& param2);
 
   /// The map opened by winning `scene`: "Map" + (n + 1) for "Map<n>", "Map1" when the rest
   /// of the name is not a number.
@@ -160,8 +162,12 @@ class UiManager : public Component {
   Routine DefeatSequence();
   Routine VictorySequence();
 
-  /// The victory or defeat sequence has run: the battle is over.
+  /// The defeat or the victory has begun ("StopSwampUnit").
+  bool over_ = false;
+  /// The victory or defeat sequence has run: its menu is open.
   bool ended_ = false;
+  /// That sequence was the victory's.
+  bool won_ = false;
   RoutineHandle goldRoutine_;
   RoutineHandle saveRoutine_;
   uint32_t scramble_ = 0x2545F491u;

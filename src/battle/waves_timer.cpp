@@ -30,10 +30,14 @@ void WavesTimer::Awake() {
   wavesInfo = FindObjectOfType<WavesInfo>();
 }
 
-void WavesTimer::OnEnable() { EventManager::StartListening("SaveWave", this, &WavesTimer::SaveWave); }
+void WavesTimer::OnEnable() {
+  EventManager::StartListening("SaveWave", this, &WavesTimer::SaveWave);
+  EventManager::StartListening("StopSwampUnit", this, &WavesTimer::StopSwampUnit);
+}
 
 void WavesTimer::OnDisable() {
   EventManager::StopListening("SaveWave", this, &WavesTimer::SaveWave);
+  EventManager::StopListening("StopSwampUnit", this, &WavesTimer::StopSwampUnit);
 }
 
 void WavesTimer::SetText(const Ref<Label>& label, const std::string& text) {
@@ -73,6 +77,7 @@ void WavesTimer::Start() {
 }
 
 void WavesTimer::FixedUpdate() {
+  if (finished) return;
   float dt = Time::fixedDeltaTime();
   if (endless()) {
     if (currentWave == 0) {
@@ -86,7 +91,6 @@ void WavesTimer::FixedUpdate() {
     return;
   }
 
-  if (finished) return;
   if (counter <= 0) {
     StartNextWave();
     if (finished) return;
@@ -161,6 +165,14 @@ void WavesTimer::reload(int wave) {
   currentWave = wave + 1;
   LoadCountdown(currentWave);
   EventManager::TriggerEvent("WaveStart", nullptr, std::to_string(currentWave));
+}
+
+void WavesTimer::StopSwampUnit(GameObject*, const Text&, const Text&) {
+  // The defeat menu leaves the world running: without this the countdown would start the
+  // next wave behind it, and that wave would save the lost battle over the last good save.
+  finished = true;
+  if (timeBar) timeBar->fillAmount = 0;
+  SetText(showTime, "");
 }
 
 void WavesTimer::SaveWave(GameObject*, const Text&, const Text&) {

@@ -63,6 +63,8 @@ class WavesTimer : public Component {
   void reload(int wave);
 
   void SaveWave(GameObject* sender, const Text& param, const Text& param2);
+  /// The battle is over (defeat or victory): no further wave starts.
+  void StopSwampUnit(GameObject* sender, const Text& param, const Text& param2);
 
   /// The countdown's seconds as the label shows them: rounded half to even while
   /// 1 ≤ seconds ≤ `upTo`, else empty.

@@ -82,6 +82,20 @@ TEST_F(LevelManagerTest, AMissingSaveKeyKeepsTheMapsValue) {
   EXPECT_EQ(level()->beforeLooseCounter, 1);
 }
 
+TEST_F(LevelManagerTest, ASaveWithNoLivesLeftResumesWithTheMapsLives) {
+  // Older versions saved a lost battle behind the defeat menu: resumed with 0 lives, leaks
+  // would cost nothing and the battle could only be won.
+  for (int stored : {0, -2}) {
+    LogCapture log;
+    Saves::Save("goldAmount", 40, kSave);
+    Saves::Save("defeatAttempts", stored, kSave);
+    StartBattle();
+    EXPECT_EQ(hud()->GetGold(), 40);
+    EXPECT_EQ(level()->beforeLooseCounter, 3) << stored;
+    EXPECT_TRUE(log.Contains("FlowMap.kvf: defeatAttempts")) << stored;
+  }
+}
+
 TEST_F(LevelManagerTest, SpawnPointsGetTheMapsPoolsAndNoneIsReported) {
   LogCapture log;
   StartBattle();

@@ -292,7 +292,7 @@ TEST_F(UiManagerTest, AfterTheLastWaveTheBattleIsWonOnceTheFieldIsClear) {
   EXPECT_FALSE(hud()->paused) << "the victory waits a second";
   Run(0.5f);
   EXPECT_TRUE(hud()->paused);
-  EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+  EXPECT_FLOAT_EQ(Time::timeScale(), 0) << "the pause holds behind the victory dialog";
   EXPECT_EQ(dm()->progress.lastCompetedLevel, "FlowMap");
   EXPECT_EQ(dm()->progress.openedLevels, (std::vector<std::string>{"FlowMap", "Map1"}));
   Run(10);

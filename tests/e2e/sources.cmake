@@ -6,6 +6,7 @@ set(E2E_SCRIPTS
   free_gems.script
   gold_mine.script
   map1_defeat.script
+  map1_defeat_resume.script
   map1_dialogs.script
   map1_endless.script
   map1_spells.script
