@@ -2,9 +2,7 @@
 
 #include <SDL.h>
 
-#ifndef WARDLINE_INSTALLED_CONTENT
-#define WARDLINE_INSTALLED_CONTENT "../share/wardline/content"
-#endif
+// WARDLINE_INSTALLED_CONTENT comes from the build's install folders (src/platform/CMakeLists.txt).
 
 namespace wl {
 
