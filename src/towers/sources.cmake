@@ -33,6 +33,7 @@ set(FOLDER_SOURCES
   spell_script_commands.cpp
   spells_manager.cpp
   status_holder.cpp
+  survey_script_command.cpp
   tabs_controller.cpp
   teleport_effect.cpp
   touch_effects.cpp

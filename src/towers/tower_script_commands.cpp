@@ -3,10 +3,21 @@
 //
 //   waitgold AMOUNT SECONDS    run frames until the HUD's purse holds at least AMOUNT gold;
 //                              fail after SECONDS of frames
+//   build PLACE ICON SECONDS   buy from the ring of the building place PLACE as a player does:
+//                              wait until the purse holds the price of the ring's icon ICON,
+//                              tap the place (again, a moment later, while a unit walking over
+//                              it takes the tap instead of the ring) and, once the ring has
+//                              opened, the icon (with a warning when it lies off the screen,
+//                              where no finger reaches it). Logs
+//                              "Build: PLACE ICON TOWER price P time T wave W". A battle that
+//                              ends during the wait ends it without a purchase ("Build: PLACE
+//                              ICON not bought, the battle is over"); fails after SECONDS
+//                              without the gold, on an icon this map does not allow, or when
+//                              the tap builds nothing
 //   status                     log one line: level time, wave, gold, lives, enemies alive
 //   status every SECONDS       log that line every SECONDS of game time from now on, across
-//                              scenes, and "Status: captured NAME" for every enemy that reaches
-//                              a capture point ("status every 0" stops it)
+//                              scenes, and "Status: captured NAME wave W" for every enemy that
+//                              reaches a capture point ("status every 0" stops it)
 //   waitsquad PLACE fight SECONDS  run frames until a defender of the rally point on the
 //                              building place PLACE strikes an enemy that has stopped to fight
 //                              (logs "Squad: PLACE DEFENDER fights ENEMY at X Y")
@@ -18,6 +29,7 @@
 //                              reaches a whole second (logs "Burn: NAME -N at T"); fail on a
 //                              later loss off the second, or after SECONDS
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -36,9 +48,18 @@
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/core/engine.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/script/script_driver.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_layout.h"
+#include "towers/building_place.h"
 #include "towers/defend_point.h"
+#include "towers/price.h"
 #include "towers/smart_fire.h"
+#include "towers/tower.h"
+#include "towers/tower_action_build.h"
 #include "uikit/ui_control.h"
 
 namespace wl {
@@ -88,7 +109,9 @@ class ScriptStatusReporter : public Component {
   float next = 0;
 
   void Captured(GameObject* sender, const Text&, const Text&) {
-    Log::Info("Status: captured " + (sender ? sender->name : std::string("-")));
+    const WavesTimer* timer = WavesTimer::instane.get();
+    Log::Info("Status: captured " + (sender ? sender->name : std::string("-")) + " wave " +
+              std::to_string(timer ? timer->getCurrentWave() : -1));
   }
 
  protected:
@@ -242,7 +265,115 @@ std::string WaitBurn(ScriptDriver& driver, const ScriptDriver::Args& a) {
   return "saw " + std::to_string(seen) + " of " + a[1] + " burn ticks on " + a[0] + " in " + a[2] + " s";
 }
 
+// The path of names from the object's root down to it, as "tap ui" takes it.
+std::string PathOf(const GameObject* go) {
+  std::string path = go->name;
+  for (const Transform* t = go->transform()->parent(); t; t = t->parent()) path = t->gameObject()->name + "/" + path;
+  return path;
+}
+
+// What stands on the building place now.
+Tower* SlotOf(const GameObject* place) {
+  for (const Transform* child : place->transform()->children())
+    if (Tower* tower = child->gameObject()->GetComponent<Tower>()) return tower;
+  return nullptr;
+}
+
+// Where a tap opens the tower's ring: the centre of its tappable collider.
+bool TapPoint(const Tower& tower, Vector2& at) {
+  for (Collider2D* collider : tower.gameObject()->GetComponentsInChildren<Collider2D>(true))
+    if (collider->gameObject()->CompareTag("UnitInfo")) {
+      at = collider->WorldShape().center;
+      return true;
+    }
+  return false;
+}
+
+// Whether the centre of an interface object lies on the screen, where a finger can reach it.
+bool OnScreen(const GameObject& go) {
+  const Camera* camera = Camera::main();
+  const RectTransform* rect = go.GetComponent<RectTransform>();
+  if (!camera || !rect) return true;
+  if (UiLayout* layout = UiLayout::Get()) layout->LayoutAll();
+  Vector2 min, max;
+  rect->GetWorldCorners(min, max);
+  const Vector2 centre = (min + max) * 0.5f;
+  const Vector3 at = camera->WorldToScreenPoint({centre.x, centre.y, 0});
+  return at.x >= 0 && at.y >= 0 && at.x <= static_cast<float>(Screen::width()) &&
+         at.y <= static_cast<float>(Screen::height());
+}
+
+bool BattleOver(const ScriptDriver& driver) {
+  const LevelManager* level = LevelManager::instance.get();
+  return !level || level->triggered || driver.log().Contains("LevelManager: Victory");
+}
+
+std::string Build(ScriptDriver& driver, const ScriptDriver::Args& a) {
+  char* end = nullptr;
+  double seconds = a.size() == 3 ? std::strtod(a[2].c_str(), &end) : -1;
+  if (a.size() != 3 || a[2].empty() || *end != '\0' || seconds < 0) return "usage: build PLACE ICON SECONDS";
+  // A finished battle leaves the rest of a build order unbought, whatever it names.
+  if (BattleOver(driver)) {
+    Log::Info("Build: " + a[0] + " " + a[1] + " not bought, the battle is over");
+    return "";
+  }
+  GameObject* place = GameObject::Find(a[0]);
+  if (!place || !place->GetComponent<BuildingPlace>()) return "no building place \"" + a[0] + "\"";
+  Tower* tower = SlotOf(place);
+  if (!tower || !tower->actions) return "nothing with a ring stands on \"" + a[0] + "\"";
+  Transform* iconAt = tower->actions->transform()->Find(a[1]);
+  TowerActionBuild* icon = iconAt ? iconAt->gameObject()->GetComponent<TowerActionBuild>() : nullptr;
+  if (!icon || !icon->towerPrefab) return "the ring of " + tower->gameObject()->name + " builds nothing by \"" + a[1] + "\"";
+  const LevelManager* level = LevelManager::instance.get();
+  const bool allowed = level && std::any_of(level->allowedTowers.begin(), level->allowedTowers.end(),
+                                            [&](const Ref<GameObject>& t) { return t.get() == icon->towerPrefab.get(); });
+  if (!allowed) return icon->towerPrefab->name + " is not allowed on this map";
+  const Price* cost = icon->towerPrefab->GetComponent<Price>();
+  const int price = cost ? cost->getPrice() : 0;
+
+  constexpr float kFrame = 1.0f / 60;
+  double waited = 0;
+  for (; Gold() < price; waited += kFrame) {
+    if (BattleOver(driver)) {
+      Log::Info("Build: " + a[0] + " " + a[1] + " not bought, the battle is over");
+      return "";
+    }
+    if (waited > seconds || driver.engine().quitRequested())
+      return "the purse holds " + std::to_string(Gold()) + " gold, not " + std::to_string(price) + ", after " + a[2] + " s";
+    driver.engine().Frame(kFrame);
+  }
+
+  // A unit passing over the place may take the tap; a player taps again a moment later.
+  constexpr int kTries = 40;
+  for (int i = 0; i < kTries && !tower->actionsShown(); ++i) {
+    Vector2 at;
+    if (!TapPoint(*tower, at)) return tower->gameObject()->name + " on \"" + a[0] + "\" has nothing to tap";
+    if (std::string error = driver.Call("tap", {"world", std::to_string(at.x), std::to_string(at.y)}); !error.empty())
+      return error;
+    if (!tower->actionsShown()) driver.Call("wait", {"0.25"});
+  }
+  if (!tower->actionsShown()) return "taps on \"" + a[0] + "\" open no ring";
+  // As a player: let the ring open, then tap the icon where it shows.
+  driver.Call("wait", {"0.2"});
+  if (!OnScreen(*icon->gameObject()))
+    Log::Warning("Build: " + a[0] + " " + a[1] + " lies off the screen, tapped all the same");
+  // The tap replaces the tower, and the ring with it.
+  const std::string before = tower->gameObject()->name, want = icon->towerPrefab->name;
+  if (std::string error = driver.Call("tap", {"ui", PathOf(icon->gameObject())}); !error.empty()) return error;
+  Tower* built = SlotOf(place);
+  if (!built || built->gameObject()->name != want)
+    return "the tap on " + a[1] + " of \"" + a[0] + "\" built nothing (" + before + " still stands)";
+  char line[200];
+  const WavesTimer* timer = WavesTimer::instane.get();
+  std::snprintf(line, sizeof line, "Build: %s %s %s price %d time %.1f wave %d", a[0].c_str(), a[1].c_str(),
+                built->gameObject()->name.c_str(), price, Time::timeSinceLevelLoad(),
+                timer ? timer->getCurrentWave() : -1);
+  Log::Info(line);
+  return "";
+}
+
 [[maybe_unused]] const bool registered = [] {
+  ScriptDriver::RegisterGlobal("build", Build);
   ScriptDriver::RegisterGlobal("waitburn", WaitBurn);
   ScriptDriver::RegisterGlobal("waitsquad", WaitSquad);
   ScriptDriver::RegisterGlobal("waitgold", WaitGold);

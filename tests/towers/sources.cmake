@@ -1,4 +1,5 @@
 set(FOLDER_SOURCES
+  balance_commands_test.cpp
   camera_control_test.cpp
   camera_drag_test.cpp
   camera_touch_content_test.cpp

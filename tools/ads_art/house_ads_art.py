@@ -8,16 +8,14 @@ import math
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "flow_art"))
-from svg import OUTLINE, doc, n, shade, write  # noqa: E402
-
-O = f'stroke="{OUTLINE}" stroke-linejoin="round" stroke-linecap="round"'
-
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentlib.draw import OUTLINE, OUTLINED as O, num as n, shade, svg  # noqa: E402
+from contentlib.output import write_text  # noqa: E402
 
 # --- Frames ------------------------------------------------------------------------------
 
 def card(w=1400, h=780):
-    return doc(w, h, (0, 0, w, h), f"""\
+    return svg(w, h, f"""\
 <rect x="6" y="14" width="{w - 12}" height="{h - 20}" rx="46" fill="#000000" opacity="0.35"/>
 <rect x="6" y="6" width="{w - 12}" height="{h - 20}" rx="46" fill="#5C4330" {O} stroke-width="10"/>
 <rect x="22" y="18" width="{w - 44}" height="34" rx="17" fill="#7A5A40" opacity="0.8"/>
@@ -31,7 +29,7 @@ def card(w=1400, h=780):
 
 
 def close_button():
-    return doc(128, 128, (0, 0, 128, 128), f"""\
+    return svg(128, 128, f"""\
 <circle cx="64" cy="68" r="56" fill="#A2321F" {O} stroke-width="7"/>
 <circle cx="64" cy="62" r="54" fill="#E0533A" {O} stroke-width="7"/>
 <ellipse cx="48" cy="36" rx="24" ry="12" fill="#FFFFFF" opacity="0.35"/>
@@ -41,7 +39,7 @@ def close_button():
 
 
 def banner_strip(w=840, h=131):
-    return doc(w, h, (0, 0, w, h), f"""\
+    return svg(w, h, f"""\
 <rect x="4" y="8" width="{w - 8}" height="{h - 10}" rx="26" fill="#000000" opacity="0.3"/>
 <rect x="4" y="4" width="{w - 8}" height="{h - 10}" rx="26" fill="#3B2A1E" {O} stroke-width="6"/>
 <rect x="16" y="12" width="{w - 32}" height="24" rx="12" fill="#5C4330" opacity="0.8"/>
@@ -50,7 +48,7 @@ def banner_strip(w=840, h=131):
 
 
 def badge(w=240, h=64, fill="#2F6FD0"):
-    return doc(w, h, (0, 0, w, h), f"""\
+    return svg(w, h, f"""\
 <rect x="4" y="4" width="{w - 8}" height="{h - 8}" rx="{(h - 8) / 2}" fill="{fill}" {O} stroke-width="5"/>
 <rect x="14" y="9" width="{w - 28}" height="{(h - 8) * 0.3:.1f}" rx="{(h - 8) * 0.15:.1f}" fill="#FFFFFF" opacity="0.25"/>
 """)
@@ -70,7 +68,7 @@ def sky_bands(top, bottom, bands=5):
 
 def poster_frame(body, sky_top, sky_bottom, ground):
     """A 600 x 600 picture with rounded corners: sky, a ground band, then `body`."""
-    return doc(600, 600, (0, 0, 600, 600), sky_bands(sky_top, sky_bottom) + f"""\
+    return svg(600, 600, sky_bands(sky_top, sky_bottom) + f"""\
 
 <path d="M11 400 Q150 360 300 386 Q450 410 589 372 L589 550 Q589 589 550 589 L50 589 Q11 589 11 550 Z" fill="{ground}"/>
 <path d="M11 400 Q150 360 300 386 Q450 410 589 372" fill="none" stroke="{shade(ground, 0.75)}" stroke-width="6"/>
@@ -248,7 +246,7 @@ def upgrades():
 # --- Banner icons -------------------------------------------------------------------------
 
 def banner_icon(body, bg):
-    return doc(110, 110, (0, 0, 110, 110), f"""\
+    return svg(110, 110, f"""\
 <rect x="5" y="5" width="100" height="100" rx="22" fill="{bg}" {O} stroke-width="6"/>
 <rect x="14" y="11" width="82" height="20" rx="10" fill="#FFFFFF" opacity="0.25"/>
 {body}
@@ -277,5 +275,4 @@ if __name__ == "__main__":
         "art/ads/banner_gems.svg": banner_gems(),
     }
     for path, text in art.items():
-        write(path, text)
-        print("wrote content/" + path)
+        write_text(path, text)

@@ -12,67 +12,18 @@ tint them.
 """
 import math
 import os
+import sys
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-ART = os.path.join(ROOT, "content", "art")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentlib.draw import Pen, shade, svg  # noqa: E402
+from contentlib.output import write_text  # noqa: E402
+
 INK = "#231610"
 
 
-def n(v):
-    r = round(float(v), 2)
-    return int(r) if r == int(r) else r
-
-
-def shade(c, f):
-    c = c.lstrip("#")
-    r, g, b = (int(c[i:i + 2], 16) for i in (0, 2, 4))
-    if f >= 1:
-        r, g, b = (int(x + (255 - x) * (f - 1)) for x in (r, g, b))
-    else:
-        r, g, b = (int(x * f) for x in (r, g, b))
-    return "#%02X%02X%02X" % tuple(max(0, min(255, x)) for x in (r, g, b))
-
-
-def svg(w, h, body, defs=""):
-    d = f"<defs>{defs}</defs>\n" if defs else ""
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{n(w)}" height="{n(h)}" '
-            f'viewBox="0 0 {n(w)} {n(h)}">\n{d}{body}</svg>\n')
-
-
-def stroke(sw):
-    return f'stroke="{INK}" stroke-width="{n(sw)}" stroke-linejoin="round" stroke-linecap="round"'
-
-
-def poly(points, fill, sw=5, extra=""):
-    p = " ".join(f"{n(x)},{n(y)}" for x, y in points)
-    s = stroke(sw) if sw else ""
-    return f'<polygon points="{p}" fill="{fill}" {s} {extra}/>\n'
-
-
-def path(d, fill="none", sw=5, extra=""):
-    s = stroke(sw) if sw else ""
-    return f'<path d="{d}" fill="{fill}" {s} {extra}/>\n'
-
-
-def line(x1, y1, x2, y2, colour=INK, sw=3, extra=""):
-    return (f'<path d="M{n(x1)} {n(y1)} L{n(x2)} {n(y2)}" stroke="{colour}" stroke-width="{n(sw)}" '
-            f'stroke-linecap="round" fill="none" {extra}/>\n')
-
-
-def rect(x, y, w, h, fill, sw=5, rx=0, extra=""):
-    s = stroke(sw) if sw else ""
-    return (f'<rect x="{n(x)}" y="{n(y)}" width="{n(w)}" height="{n(h)}" rx="{n(rx)}" '
-            f'fill="{fill}" {s} {extra}/>\n')
-
-
-def circle(cx, cy, r, fill, sw=5, extra=""):
-    s = stroke(sw) if sw else ""
-    return f'<circle cx="{n(cx)}" cy="{n(cy)}" r="{n(r)}" fill="{fill}" {s} {extra}/>\n'
-
-
-def ellipse(cx, cy, rx, ry, fill, sw=5, extra=""):
-    s = stroke(sw) if sw else ""
-    return f'<ellipse cx="{n(cx)}" cy="{n(cy)}" rx="{n(rx)}" ry="{n(ry)}" fill="{fill}" {s} {extra}/>\n'
+PEN = Pen(INK)
+n, stroke, poly, path, line, rect, circle, ellipse = (
+    PEN.n, PEN.stroke, PEN.poly, PEN.path, PEN.line, PEN.rect, PEN.circle, PEN.ellipse)
 
 
 def radial(gid, stops):
@@ -80,11 +31,6 @@ def radial(gid, stops):
     return f'<radialGradient id="{gid}" cx="50%" cy="50%" r="50%">{s}</radialGradient>'
 
 
-def write(rel, text):
-    full = os.path.join(ART, rel + ".svg")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        f.write(text)
 
 
 WOOD = "#A8743F"
@@ -139,7 +85,7 @@ def crossbow(tier):
     if tier == 3:
         out += circle(cx - 45, cy, 3, "#FFF3C4", 0)
         out += poly([(bx + 6, cy - 7), (bx + 16, cy), (bx + 6, cy + 7)], GOLD, 3)
-    write(f"attacks/ballista_bow_{tier}", svg(w, h, out))
+    write_text(f"art/attacks/ballista_bow_{tier}.svg", svg(w, h, out))
 
 
 def mortar(tier):
@@ -164,7 +110,7 @@ def mortar(tier):
         out += circle(36, 60, 5, GOLD, 3)
     out += '</g>\n'
     out += circle(50, 62, 8, band_c, 4)
-    write(f"attacks/cannon_barrel_{tier}", svg(w, h, out))
+    write_text(f"art/attacks/cannon_barrel_{tier}.svg", svg(w, h, out))
 
 
 def nozzle(kind, tier):
@@ -195,7 +141,7 @@ def nozzle(kind, tier):
         out += poly([(22, 62), (28, 78), (34, 62)], ICE, 3.5)
     if tier == 3:
         out += circle(30, 40, 6, GOLD, 3)
-    write(f"attacks/{kind}_nozzle_{tier}", svg(w, h, out))
+    write_text(f"art/attacks/{kind}_nozzle_{tier}.svg", svg(w, h, out))
 
 
 def light_orb(tier):
@@ -214,7 +160,7 @@ def light_orb(tier):
     out += ellipse(43, 37, 7, 5, "#FFFFFF", 0, 'opacity="0.8"')
     if tier >= 2:
         out += circle(50, 46, 30 + tier * 2, "none", 0, f'stroke="{VIOLET}" stroke-width="2" opacity="0.5"')
-    write(f"attacks/light_orb_{tier}", svg(w, h, out, defs))
+    write_text(f"art/attacks/light_orb_{tier}.svg", svg(w, h, out, defs=defs))
 
 
 # --- Projectiles ------------------------------------------------------------------------------
@@ -225,7 +171,7 @@ def arrow(name, fletch, shaft="#C89A5E", head=STEEL, length=60):
     out += line(8, 10, length - 4, 10, INK, 7) + line(8, 10, length - 4, 10, shaft, 3.5)
     out += poly([(length - 8, 3), (length + 6, 10), (length - 8, 17)], head, 3.5)
     out += poly([(4, 3), (18, 8), (18, 12), (4, 17), (9, 10)], fletch, 3)
-    write(f"projectiles/{name}", svg(w, h, out))
+    write_text(f"art/projectiles/{name}.svg", svg(w, h, out))
 
 
 def bolt():
@@ -234,7 +180,7 @@ def bolt():
     out += poly([(68, 3), (88, 13), (68, 23), (72, 13)], "#D7DDE3", 4)
     out += poly([(4, 4), (22, 10), (22, 16), (4, 22), (10, 13)], "#C23B2E", 3.5)
     out += line(14, 11, 62, 11, "#A07448", 2, 'opacity="0.8"')
-    write("projectiles/bolt", svg(w, h, out))
+    write_text("art/projectiles/bolt.svg", svg(w, h, out))
 
 
 def shell():
@@ -242,21 +188,21 @@ def shell():
     out = circle(17, 17, 13, "#3B3F46", 4.5)
     out += ellipse(12, 12, 5, 4, "#8A929D", 0, 'opacity="0.9"')
     out += line(22, 4, 27, 0, "#6B4A2A", 3) + circle(28, 2, 2.5, EMBER, 0)
-    write("projectiles/cannon_shell", svg(w, h, out))
+    write_text("art/projectiles/cannon_shell.svg", svg(w, h, out))
 
 
 def ball(name, inner, outer, size=40):
     defs = radial("g", [(0, "#FFFFFF", 1), (0.45, inner, 1), (1, outer, 0)])
     out = circle(size / 2, size / 2, size / 2, "url(#g)", 0)
     out += circle(size / 2, size / 2, size * 0.22, "#FFFFFF", 2.5, f'stroke="{outer}"')
-    write(f"projectiles/{name}", svg(size, size, out, defs))
+    write_text(f"art/projectiles/{name}.svg", svg(size, size, out, defs=defs))
 
 
 # --- Particle and effect sprites ---------------------------------------------------------------
 
 def soft(name, colour="#FFFFFF", size=32):
     defs = radial("s", [(0, colour, 1), (0.55, colour, 0.65), (1, colour, 0)])
-    write(f"effects/{name}", svg(size, size, circle(size / 2, size / 2, size / 2, "url(#s)", 0), defs))
+    write_text(f"art/effects/{name}.svg", svg(size, size, circle(size / 2, size / 2, size / 2, "url(#s)", 0), defs=defs))
 
 
 def puff(name, fill, size=40):
@@ -266,21 +212,21 @@ def puff(name, fill, size=40):
     for dx, dy, r in ((-7, 3, 11), (6, 4, 12), (0, -6, 12), (8, -4, 8), (-8, -5, 8)):
         out += circle(size / 2 + dx, size / 2 + dy, r - 2.5, fill, 0)
     out += circle(size / 2 - 5, size / 2 - 8, 5, "#FFFFFF", 0, 'opacity="0.55"')
-    write(f"effects/{name}", svg(size, size, out))
+    write_text(f"art/effects/{name}.svg", svg(size, size, out))
 
 
 def flame_tongue():
     w, h = 40, 40
     out = path("M20 4 C30 14 34 22 30 30 C27 36 13 36 10 30 C6 22 12 16 20 4 Z", "#FFF3D6", 3)
     out += path("M20 16 C25 21 26 26 24 29 C22 32 18 32 16 29 C14 26 16 21 20 16 Z", "#FFFFFF", 0)
-    write("effects/flame", svg(w, h, out))
+    write_text("art/effects/flame.svg", svg(w, h, out))
 
 
 def shard():
     w, h = 30, 30
     out = poly([(15, 2), (22, 13), (15, 28), (8, 13)], "#F2FCFF", 3)
     out += poly([(15, 5), (18, 13), (15, 20)], "#FFFFFF", 0)
-    write("effects/ice_shard", svg(w, h, out))
+    write_text("art/effects/ice_shard.svg", svg(w, h, out))
 
 
 def star():
@@ -292,33 +238,33 @@ def star():
         pts.append((24 + r * math.cos(a), 24 + r * math.sin(a)))
     out = poly(pts, "#FFF6D8", 3)
     out += circle(24, 24, 8, "#FFFFFF", 0)
-    write("effects/flash", svg(w, h, out))
+    write_text("art/effects/flash.svg", svg(w, h, out))
 
 
 def ring():
     w = h = 64
     out = circle(32, 32, 28, "none", 0, 'stroke="#FFFFFF" stroke-width="6" opacity="0.9"')
     out += circle(32, 32, 28, "none", 0, f'stroke="{INK}" stroke-width="1.5" opacity="0.4"')
-    write("effects/shock_ring", svg(w, h, out))
+    write_text("art/effects/shock_ring.svg", svg(w, h, out))
 
 
 def splinter():
     w, h = 24, 12
     out = poly([(2, 6), (10, 2), (22, 5), (12, 10)], "#E8D2A8", 2.5)
-    write("effects/splinter", svg(w, h, out))
+    write_text("art/effects/splinter.svg", svg(w, h, out))
 
 
 def zap():
     w, h = 40, 40
     out = path("M22 2 L12 20 L20 20 L14 38 L30 16 L21 16 L28 2 Z", "#F4EEFF", 3)
-    write("effects/zap", svg(w, h, out))
+    write_text("art/effects/zap.svg", svg(w, h, out))
 
 
 def scorch():
     w, h = 120, 60
     out = ellipse(60, 30, 56, 26, "#2A1C14", 0, 'opacity="0.45"')
     out += ellipse(60, 30, 36, 16, "#1A120D", 0, 'opacity="0.5"')
-    write("effects/scorch", svg(w, h, out))
+    write_text("art/effects/scorch.svg", svg(w, h, out))
 
 
 def main():

@@ -18,9 +18,10 @@ tower templates keep the same numbers).
 """
 import json
 import os
+import sys
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-TEMPLATES = os.path.join(ROOT, "content", "templates")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentlib.output import write_text  # noqa: E402
 
 # --- Tuning ------------------------------------------------------------------------------------
 # Per tier 1, 2, 3 (Map1 balance runs of a sensible build, seeds 7 and 11, gave these: the
@@ -96,11 +97,7 @@ def particles(**fields):
 
 
 def write(rel, data):
-    full = os.path.join(TEMPLATES, rel + ".json")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
+    write_text(f"templates/{rel}.json", json.dumps(data, indent=1) + "\n")
 
 
 def fighting(radius, tags, attack, target_priority=True, flying_priority=False):

@@ -1,9 +1,13 @@
 """Card pictures of the level choice: one small scene per map theme (art/maps/cards/), and
 the "Coming soon" card. Run `python3 tools/flow_art/cards.py`.
 """
-from svg import OUTLINE, doc, shade, write
+import os
+import sys
 
-O = f'stroke="{OUTLINE}" stroke-linejoin="round" stroke-linecap="round"'
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentlib.draw import OUTLINE, OUTLINED as O, shade, svg  # noqa: E402
+from contentlib.output import write_text  # noqa: E402
+
 W, H = 480, 300
 
 THEMES = {
@@ -84,7 +88,7 @@ def feature(kind):
 
 
 def card(sky, ground, road, kind):
-    return doc(W, H, (0, 0, W, H), f"""\
+    return svg(W, H, f"""\
 <rect x="0" y="0" width="{W}" height="{H}" rx="26" fill="{sky}"/>
 <path d="M0 120 Q120 90 240 115 Q360 140 480 105 L480 274 Q480 300 454 300 L26 300 Q0 300 0 274 Z" fill="{ground}"/>
 <path d="M-10 170 Q120 150 200 200 Q280 250 380 190 Q440 160 490 170" fill="none" stroke="{OUTLINE}" stroke-width="40" stroke-linecap="round"/>
@@ -96,7 +100,7 @@ def card(sky, ground, road, kind):
 
 
 def coming_soon():
-    return doc(W, H, (0, 0, W, H), f"""\
+    return svg(W, H, f"""\
 <rect x="0" y="0" width="{W}" height="{H}" rx="26" fill="#5A5E66"/>
 <path d="M0 120 Q120 90 240 115 Q360 140 480 105 L480 274 Q480 300 454 300 L26 300 Q0 300 0 274 Z" fill="#474A52"/>
 <rect x="196" y="122" width="88" height="76" rx="12" fill="#C9A23A" {O} stroke-width="7"/>
@@ -109,8 +113,8 @@ def coming_soon():
 
 def main():
     for scene, (sky, ground, road, kind) in THEMES.items():
-        write(f"art/maps/cards/{scene}.svg", card(sky, ground, road, kind))
-    write("art/maps/cards/coming_soon.svg", coming_soon())
+        write_text(f"art/maps/cards/{scene}.svg", card(sky, ground, road, kind))
+    write_text("art/maps/cards/coming_soon.svg", coming_soon())
 
 
 if __name__ == "__main__":

@@ -2,14 +2,16 @@
 rocks. Drawn in pixels (100 px = 1 world unit), y down, the ground point near the bottom
 (decorations stand on pivot (0.5, 0.12)). Run `python3 tools/flow_art/forest_sprites.py`.
 """
-from svg import OUTLINE, doc, write
+import os
+import sys
 
-O = f'stroke="{OUTLINE}" stroke-linejoin="round" stroke-linecap="round"'
-
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentlib.draw import OUTLINE, OUTLINED as O, svg  # noqa: E402
+from contentlib.output import write_text  # noqa: E402
 
 def fir():
     # A tall dark fir of three tiers, snow-free and dense: the forest's backbone.
-    return doc(110, 190, (0, 0, 110, 190), f"""\
+    return svg(110, 190, f"""\
 <ellipse cx="57" cy="176" rx="36" ry="9" fill="#000000" opacity="0.25"/>
 <rect x="47" y="146" width="16" height="30" rx="3" fill="#5A3820" {O} stroke-width="5"/>
 <path d="M55 6 L84 52 L70 51 L94 92 L76 91 L102 140 L8 140 L34 91 L16 92 L40 51 L26 52 Z" fill="#1F5E34" {O} stroke-width="6"/>
@@ -22,7 +24,7 @@ def fir():
 
 def oak():
     # A broad oak with a heavy canopy and a few acorn-brown leaves.
-    return doc(150, 160, (0, 0, 150, 160), f"""\
+    return svg(150, 160, f"""\
 <ellipse cx="78" cy="146" rx="50" ry="11" fill="#000000" opacity="0.25"/>
 <path d="M64 100 C64 118 60 132 54 144 L96 144 C90 132 86 118 86 100 Z" fill="#6B4427" {O} stroke-width="6"/>
 <path d="M78 104 C79 120 82 132 86 140 L92 140 C86 128 84 116 84 104 Z" fill="#4E301A"/>
@@ -42,7 +44,7 @@ def oak():
 
 
 def stump():
-    return doc(80, 60, (0, 0, 80, 60), f"""\
+    return svg(80, 60, f"""\
 <ellipse cx="42" cy="52" rx="30" ry="6" fill="#000000" opacity="0.22"/>
 <path d="M14 22 L14 48 C14 52 66 52 66 48 L66 22 Z" fill="#7A4E2D" {O} stroke-width="5"/>
 <path d="M54 24 L56 48 L62 47 L62 24 Z" fill="#5C3A20"/>
@@ -55,7 +57,7 @@ def stump():
 
 
 def mushrooms():
-    return doc(70, 56, (0, 0, 70, 56), f"""\
+    return svg(70, 56, f"""\
 <ellipse cx="36" cy="49" rx="26" ry="5" fill="#000000" opacity="0.2"/>
 <path d="M22 30 L21 48 L31 48 L29 30 Z" fill="#F2E6C8" {O} stroke-width="4"/>
 <path d="M6 30 C6 12 44 10 46 30 Z" fill="#D9403A" {O} stroke-width="4.5"/>
@@ -67,7 +69,7 @@ def mushrooms():
 
 
 def fern():
-    return doc(90, 60, (0, 0, 90, 60), f"""\
+    return svg(90, 60, f"""\
 <ellipse cx="46" cy="53" rx="32" ry="5" fill="#000000" opacity="0.18"/>
 <path d="M44 54 C30 40 16 32 4 30 C18 26 32 32 44 46 Z" fill="#3E8A3A" {O} stroke-width="4"/>
 <path d="M46 54 C60 40 74 32 86 30 C72 26 58 32 46 46 Z" fill="#3E8A3A" {O} stroke-width="4"/>
@@ -78,7 +80,7 @@ def fern():
 
 
 def rock_mossy():
-    return doc(80, 60, (0, 0, 80, 60), f"""\
+    return svg(80, 60, f"""\
 <ellipse cx="42" cy="52" rx="32" ry="6" fill="#000000" opacity="0.22"/>
 <path d="M8 50 L14 24 L34 10 L58 14 L72 32 L70 50 Z" fill="#7E878B" {O} stroke-width="5"/>
 <path d="M14 24 L34 10 L42 22 L24 30 Z" fill="#A6AEB1"/>
@@ -91,7 +93,7 @@ def rock_mossy():
 def main():
     for name, fn in (("fir", fir), ("oak", oak), ("stump", stump), ("mushrooms", mushrooms),
                      ("fern", fern), ("rock_mossy", rock_mossy)):
-        write(f"art/maps/forest/{name}.svg", fn())
+        write_text(f"art/maps/forest/{name}.svg", fn())
 
 
 if __name__ == "__main__":

@@ -4,11 +4,12 @@ gold. The roster (ids, pool order) is CONTENT.md's; roster.json next to this fil
 one list that the battle interface's kill table is written from.
 Run `python3 tools/flow_art/icons.py`.
 """
-import json, os
+import json, os, sys
 
-from svg import OUTLINE, doc, shade, write
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentlib.draw import OUTLINE, OUTLINED as O, shade, svg  # noqa: E402
+from contentlib.output import write_text  # noqa: E402
 
-O = f'stroke="{OUTLINE}" stroke-linejoin="round" stroke-linecap="round"'
 HERE = os.path.dirname(__file__)
 
 
@@ -246,7 +247,7 @@ def roster():
 def main():
     for e in roster():
         body = badge(e["flying"], e["boss"]) + face(e["kind"])
-        write(f"art/enemies/icons/{e['kind']}.svg", doc(128, 128, (0, 0, 128, 128), body + "\n"))
+        write_text(f"art/enemies/icons/{e['kind']}.svg", svg(128, 128, body + "\n"))
 
 
 if __name__ == "__main__":

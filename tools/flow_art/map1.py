@@ -10,9 +10,12 @@ path the enemies walk and nothing covers a path or a building place. Writes:
   content/templates/maps/Map1/Decor.json  trees, bushes and rocks, sorted by height
 Run `python3 tools/flow_art/map1.py` after moving a waypoint or a building place.
 """
-import glob, json, math, os, random
+import glob, json, math, os, random, sys
 
-from svg import CONTENT, OUTLINE, doc, dist_to_polyline, n, pts, write, write_json
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentlib.draw import OUTLINE, num as n, pts, svg  # noqa: E402
+from contentlib.output import CONTENT, write_json, write_text  # noqa: E402
+from contentlib.geometry import dist_to_polyline  # noqa: E402
 
 W, H = 20.0, 11.25
 VIEW = (-W / 2, -H / 2, W, H)
@@ -117,7 +120,7 @@ def ground_svg(roads, places, keep, rng):
         else:
             body.append(f'<ellipse cx="{n(x)}" cy="{n(y)}" rx="0.12" ry="0.08" fill="#9AA39A" '
                         f'stroke="{OUTLINE}" stroke-width="0.02"/>')
-    return doc(W * 100, H * 100, VIEW, flip("\n".join(body) + "\n"))
+    return svg(W, H, flip("\n".join(body) + "\n"), view=VIEW, scale=100)
 
 
 def road_svg(roads, rng):
@@ -139,7 +142,7 @@ def road_svg(roads, rng):
                 off = rng.uniform(-0.36, 0.36)
                 x, y = ax + (bx - ax) * t + nx * off, ay + (by - ay) * t + ny * off
                 body.append(f'<ellipse cx="{n(x)}" cy="{n(y)}" rx="0.06" ry="0.04" fill="#9C7546"/>')
-    return doc(W * 100, H * 100, VIEW, flip("\n".join(body) + "\n"))
+    return svg(W, H, flip("\n".join(body) + "\n"), view=VIEW, scale=100)
 
 
 def decorations(roads, flying, places, keep, rng):
@@ -186,12 +189,12 @@ def main():
         raise SystemExit("no ground pathway under content/templates/maps/Map1/")
     places, keep = load_places()
     rng = random.Random(SEED)
-    write("art/maps/meadow/ground.svg", ground_svg(ground, places, keep, rng))
-    write("art/maps/meadow/road.svg", road_svg(ground, random.Random(SEED + 1)))
+    write_text("art/maps/meadow/ground.svg", ground_svg(ground, places, keep, rng))
+    write_text("art/maps/meadow/road.svg", road_svg(ground, random.Random(SEED + 1)))
     decor = decorations(ground, flying, places, keep, random.Random(SEED + 2))
     # One decoration a line keeps the file readable and its diffs small.
     lines = ",\n".join("    " + json.dumps(c) for c in decor["children"])
-    write("templates/maps/Map1/Decor.json",
+    write_text("templates/maps/Map1/Decor.json",
           '{"name": "Decor", "children": [\n' + lines + "\n]}\n")
 
 

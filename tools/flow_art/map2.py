@@ -12,10 +12,13 @@ stands beside a road (1.1 to 2.8 units from it), clear of the others and of the 
 Run `python3 tools/flow_art/map2.py` after moving a waypoint or a building place; the tree
 art is tools/flow_art/forest_sprites.py.
 """
-import glob, json, math, os, random, re
+import glob, json, math, os, random, re, sys
 
-from map1 import blob, clear_of, flip
-from svg import CONTENT, OUTLINE, doc, dist_to_polyline, n, write
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentlib.draw import OUTLINE, num as n, svg  # noqa: E402
+from contentlib.output import CONTENT, write_text  # noqa: E402
+from contentlib.geometry import dist_to_polyline  # noqa: E402
+from map1 import blob, clear_of, flip  # noqa: E402
 
 W, H = 20.0, 11.25
 VIEW = (-W / 2, -H / 2, W, H)
@@ -102,7 +105,7 @@ def update_scene(offsets):
         if current and "templates/towers/DefendPoint" in line:
             lines[i] = re.sub(r'"position": \[[^\]]*\]', f'"position": {json.dumps(offsets[current])}', line)
             current = None
-    write("scenes/Map2.json", "\n".join(lines))
+    write_text("scenes/Map2.json", "\n".join(lines))
 
 
 def ground_svg(roads, places, keep, rng):
@@ -151,7 +154,7 @@ def ground_svg(roads, places, keep, rng):
         else:
             body.append(f'<ellipse cx="{n(x)}" cy="{n(y)}" rx="0.11" ry="0.07" fill="#8A948C" '
                         f'stroke="{OUTLINE}" stroke-width="0.02"/>')
-    return doc(W * 100, H * 100, VIEW, flip("\n".join(body) + "\n"))
+    return svg(W, H, flip("\n".join(body) + "\n"), view=VIEW, scale=100)
 
 
 def road_svg(roads, rng):
@@ -180,7 +183,7 @@ def road_svg(roads, rng):
                 else:
                     body.append(f'<ellipse cx="{n(x)}" cy="{n(y)}" rx="0.08" ry="0.04" fill="#C77A2E" '
                                 f'transform="rotate({n(rng.uniform(0, 180))} {n(x)} {n(y)})"/>')
-    return doc(W * 100, H * 100, VIEW, flip("\n".join(body) + "\n"))
+    return svg(W, H, flip("\n".join(body) + "\n"), view=VIEW, scale=100)
 
 
 # Drawn size of each decoration in world units (its art at 100 px a unit), for the check
@@ -250,11 +253,11 @@ def main():
     update_scene(rally_points(places, ground))
     spots = [p for _, p in places]
     rng = random.Random(SEED)
-    write("art/maps/forest/ground.svg", ground_svg(ground, spots, keep, rng))
-    write("art/maps/forest/road.svg", road_svg(ground, random.Random(SEED + 1)))
+    write_text("art/maps/forest/ground.svg", ground_svg(ground, spots, keep, rng))
+    write_text("art/maps/forest/road.svg", road_svg(ground, random.Random(SEED + 1)))
     decor = decorations(ground, flying, spots, keep, random.Random(SEED + 2))
     lines = ",\n".join("    " + json.dumps(c) for c in decor["children"])
-    write("templates/maps/Map2/Decor.json", '{"name": "Decor", "children": [\n' + lines + "\n]}\n")
+    write_text("templates/maps/Map2/Decor.json", '{"name": "Decor", "children": [\n' + lines + "\n]}\n")
 
 
 if __name__ == "__main__":

@@ -2,13 +2,15 @@
 gate and the defeat banner. Drawn in pixels (100 px = 1 world unit), y down.
 Run `python3 tools/flow_art/sprites.py`.
 """
-from svg import OUTLINE, doc, write
+import os
+import sys
 
-O = f'stroke="{OUTLINE}" stroke-linejoin="round" stroke-linecap="round"'
-
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentlib.draw import OUTLINE, OUTLINED as O, svg  # noqa: E402
+from contentlib.output import write_text  # noqa: E402
 
 def tree_round():
-    return doc(120, 150, (0, 0, 120, 150), f"""\
+    return svg(120, 150, f"""\
 <ellipse cx="62" cy="136" rx="40" ry="10" fill="#000000" opacity="0.22"/>
 <path d="M52 96 L50 134 L72 134 L68 96 Z" fill="#7A4E2D" {O} stroke-width="6"/>
 <path d="M62 100 L63 130 L69 130 L66 100 Z" fill="#5C3A20"/>
@@ -24,7 +26,7 @@ def tree_round():
 
 
 def tree_pine():
-    return doc(100, 160, (0, 0, 100, 160), f"""\
+    return svg(100, 160, f"""\
 <ellipse cx="52" cy="148" rx="32" ry="8" fill="#000000" opacity="0.22"/>
 <rect x="42" y="118" width="16" height="28" rx="3" fill="#6B4226" {O} stroke-width="5"/>
 <path d="M50 8 L86 70 L64 68 L92 112 L8 112 L36 68 L14 70 Z" fill="#2F7A3A" {O} stroke-width="6"/>
@@ -35,7 +37,7 @@ def tree_pine():
 
 
 def bush():
-    return doc(90, 70, (0, 0, 90, 70), f"""\
+    return svg(90, 70, f"""\
 <ellipse cx="46" cy="60" rx="36" ry="7" fill="#000000" opacity="0.2"/>
 <path d="M10 58 Q4 38 22 32 Q24 12 44 16 Q60 6 70 24 Q88 28 82 58 Z" fill="#4A9A35" {O} stroke-width="5"/>
 <path d="M16 56 Q40 46 80 56 Z" fill="#357626"/>
@@ -46,7 +48,7 @@ def bush():
 
 
 def rock():
-    return doc(80, 60, (0, 0, 80, 60), f"""\
+    return svg(80, 60, f"""\
 <ellipse cx="42" cy="52" rx="32" ry="6" fill="#000000" opacity="0.2"/>
 <path d="M8 50 L14 24 L34 10 L58 14 L72 32 L70 50 Z" fill="#8E969B" {O} stroke-width="5"/>
 <path d="M14 24 L34 10 L42 22 L24 30 Z" fill="#B9C1C4"/>
@@ -65,7 +67,7 @@ def building_place():
         x, y = 60 + 52 * math.cos(a), 44 + 32 * math.sin(a)
         shade = "#A7A196" if math.sin(a) < 0 else "#8A8478"
         stones.append(f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="10" ry="7" fill="{shade}" {O} stroke-width="3"/>')
-    return doc(120, 92, (0, 0, 120, 92), f"""\
+    return svg(120, 92, f"""\
 <ellipse cx="60" cy="50" rx="58" ry="38" fill="#000000" opacity="0.18"/>
 <ellipse cx="60" cy="44" rx="52" ry="32" fill="#C9A56C" {O} stroke-width="5"/>
 <ellipse cx="56" cy="40" rx="36" ry="20" fill="#D9BA84"/>
@@ -76,7 +78,7 @@ def building_place():
 
 def capture_gate():
     # The keep the enemies march on: stone tower, blue banners, an open gate.
-    return doc(170, 190, (0, 0, 170, 190), f"""\
+    return svg(170, 190, f"""\
 <ellipse cx="86" cy="178" rx="78" ry="12" fill="#000000" opacity="0.25"/>
 <path d="M22 176 L22 60 L148 60 L148 176 Z" fill="#9BA3A8" {O} stroke-width="8"/>
 <path d="M22 60 L22 176 L40 176 L40 60 Z" fill="#B9C1C5"/>
@@ -98,7 +100,7 @@ def capture_gate():
 def defeat_banner():
     # Hangs from the top of the screen over the lost battle: torn red cloth, a skull over
     # two broken swords.
-    return doc(520, 240, (0, 0, 520, 240), f"""\
+    return svg(520, 240, f"""\
 <path d="M20 14 L500 14" stroke="{OUTLINE}" stroke-width="22" stroke-linecap="round"/>
 <path d="M20 14 L500 14" stroke="#7A4E2D" stroke-width="12" stroke-linecap="round"/>
 <path d="M50 20 L470 20 L470 180 L420 160 L380 204 L330 170 L260 220 L190 170 L140 204 L100 160 L50 180 Z" fill="#B3262A" {O} stroke-width="10"/>
@@ -120,21 +122,21 @@ def defeat_banner():
 
 
 def spark():
-    return doc(32, 32, (0, 0, 32, 32), """\
+    return svg(32, 32, """\
 <circle cx="16" cy="16" r="14" fill="#FFFFFF" opacity="0.35"/>
 <circle cx="16" cy="16" r="8" fill="#FFFFFF"/>
 """)
 
 
 def main():
-    write("art/maps/meadow/tree_round.svg", tree_round())
-    write("art/maps/meadow/tree_pine.svg", tree_pine())
-    write("art/maps/meadow/bush.svg", bush())
-    write("art/maps/meadow/rock.svg", rock())
-    write("art/maps/building_place.svg", building_place())
-    write("art/maps/capture_gate.svg", capture_gate())
-    write("art/battle/defeat_banner.svg", defeat_banner())
-    write("art/fx/spark.svg", spark())
+    write_text("art/maps/meadow/tree_round.svg", tree_round())
+    write_text("art/maps/meadow/tree_pine.svg", tree_pine())
+    write_text("art/maps/meadow/bush.svg", bush())
+    write_text("art/maps/meadow/rock.svg", rock())
+    write_text("art/maps/building_place.svg", building_place())
+    write_text("art/maps/capture_gate.svg", capture_gate())
+    write_text("art/battle/defeat_banner.svg", defeat_banner())
+    write_text("art/fx/spark.svg", spark())
 
 
 if __name__ == "__main__":

@@ -2,12 +2,11 @@
 buttons and backgrounds. Drawn in reference pixels of the 1920 x 1080 canvas, y down.
 Run `python3 tools/flow_art/ui.py`.
 """
-import math, random
+import math, os, random, sys
 
-from svg import OUTLINE, doc, n, write
-
-O = f'stroke="{OUTLINE}" stroke-linejoin="round" stroke-linecap="round"'
-
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentlib.draw import OUTLINE, OUTLINED as O, num as n, svg  # noqa: E402
+from contentlib.output import write_text  # noqa: E402
 
 def star(cx, cy, outer, inner, points=5):
     d = []
@@ -19,7 +18,7 @@ def star(cx, cy, outer, inner, points=5):
 
 
 def coin():
-    return doc(96, 96, (0, 0, 96, 96), f"""\
+    return svg(96, 96, f"""\
 <circle cx="48" cy="50" r="40" fill="#C98A12" {O} stroke-width="6"/>
 <circle cx="48" cy="46" r="38" fill="#F5C431" {O} stroke-width="6"/>
 <circle cx="48" cy="46" r="26" fill="none" stroke="#D99A1C" stroke-width="5"/>
@@ -29,7 +28,7 @@ def coin():
 
 
 def heart():
-    return doc(96, 96, (0, 0, 96, 96), f"""\
+    return svg(96, 96, f"""\
 <path d="M48 86 Q10 58 10 34 Q10 12 30 12 Q44 12 48 26 Q52 12 66 12 Q86 12 86 34 Q86 58 48 86 Z" fill="#E23A3A" {O} stroke-width="6"/>
 <path d="M48 78 Q70 60 78 40 Q78 60 48 80 Z" fill="#B02328"/>
 <ellipse cx="30" cy="30" rx="9" ry="7" fill="#FFB3B3"/>
@@ -37,7 +36,7 @@ def heart():
 
 
 def gem():
-    return doc(96, 96, (0, 0, 96, 96), f"""\
+    return svg(96, 96, f"""\
 <path d="M24 14 L72 14 L90 38 L48 88 L6 38 Z" fill="#8C5CF0" {O} stroke-width="6"/>
 <path d="M6 38 L90 38" stroke="{OUTLINE}" stroke-width="4"/>
 <path d="M24 14 L34 38 L48 14 L62 38 L72 14" fill="none" stroke="{OUTLINE}" stroke-width="3.5"/>
@@ -51,7 +50,7 @@ def gem():
 
 def round_button(name, colour, glyph):
     dark = {"#3F9ADB": "#24679E", "#E0533A": "#A2321F", "#6FB33A": "#447A1E", "#F0A728": "#B06E10"}[colour]
-    return doc(128, 128, (0, 0, 128, 128), f"""\
+    return svg(128, 128, f"""\
 <circle cx="64" cy="68" r="56" fill="{dark}" {O} stroke-width="7"/>
 <circle cx="64" cy="62" r="54" fill="{colour}" {O} stroke-width="7"/>
 <ellipse cx="48" cy="36" rx="24" ry="12" fill="#FFFFFF" opacity="0.35"/>
@@ -85,7 +84,7 @@ def call_wave_button():
 
 def pill(w, h, fill="#3B2A1E", rim="#5C4330"):
     r = h / 2
-    return doc(w, h, (0, 0, w, h), f"""\
+    return svg(w, h, f"""\
 <rect x="4" y="6" width="{w - 8}" height="{h - 10}" rx="{r - 5}" fill="#000000" opacity="0.3"/>
 <rect x="4" y="4" width="{w - 8}" height="{h - 10}" rx="{r - 5}" fill="{fill}" {O} stroke-width="6"/>
 <rect x="14" y="10" width="{w - 28}" height="{(h - 10) * 0.32:.1f}" rx="{(h - 10) * 0.16:.1f}" fill="{rim}" opacity="0.8"/>
@@ -93,13 +92,13 @@ def pill(w, h, fill="#3B2A1E", rim="#5C4330"):
 
 
 def bar_back():
-    return doc(520, 44, (0, 0, 520, 44), f"""\
+    return svg(520, 44, f"""\
 <rect x="4" y="4" width="512" height="36" rx="16" fill="#2A1E16" {O} stroke-width="6"/>
 """)
 
 
 def bar_fill():
-    return doc(500, 28, (0, 0, 500, 28), """\
+    return svg(500, 28, """\
 <defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1">
 <stop offset="0" stop-color="#FFE27A"/><stop offset="1" stop-color="#F08C1C"/></linearGradient></defs>
 <rect x="0" y="0" width="500" height="28" rx="12" fill="url(#g)"/>
@@ -112,14 +111,14 @@ def wave_flash():
         f'<path d="M260 60 L{n(260 + 300 * math.cos(a - 0.07))} {n(60 + 300 * math.sin(a - 0.07))} '
         f'L{n(260 + 300 * math.cos(a + 0.07))} {n(60 + 300 * math.sin(a + 0.07))} Z"/>'
         for a in [i * math.pi / 8 for i in range(16)])
-    return doc(520, 120, (0, 0, 520, 120), f"""\
+    return svg(520, 120, f"""\
 <g fill="#FFE27A" opacity="0.55">{rays}</g>
 <ellipse cx="260" cy="60" rx="240" ry="46" fill="#FFF3B0" opacity="0.6"/>
 """)
 
 
 def big_button(fill="#6FB33A", dark="#447A1E"):
-    return doc(560, 160, (0, 0, 560, 160), f"""\
+    return svg(560, 160, f"""\
 <rect x="8" y="20" width="544" height="132" rx="40" fill="{dark}" {O} stroke-width="8"/>
 <rect x="8" y="8" width="544" height="128" rx="40" fill="{fill}" {O} stroke-width="8"/>
 <rect x="36" y="20" width="488" height="34" rx="17" fill="#FFFFFF" opacity="0.3"/>
@@ -154,7 +153,7 @@ def menu_background():
             f'fill="#D2AE72" {O} stroke-width="7"/>'
             f'<path d="M760 1080 C820 930 1060 880 1050 770 C1040 700 1200 650 1280 545" '
             f'fill="none" stroke="#E2C48C" stroke-width="12" stroke-dasharray="40 30" stroke-linecap="round"/>')
-    return doc(1920, 1080, (0, 0, 1920, 1080), f"""\
+    return svg(1920, 1080, f"""\
 <defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">
 <stop offset="0" stop-color="#5DB7E8"/><stop offset="1" stop-color="#CDEFF7"/></linearGradient></defs>
 <rect width="1920" height="1080" fill="url(#sky)"/>
@@ -172,20 +171,20 @@ def menu_background():
 
 
 def main():
-    write("art/ui/coin.svg", coin())
-    write("art/ui/heart.svg", heart())
-    write("art/ui/gem.svg", gem())
-    write("art/ui/pause_button.svg", pause_button())
-    write("art/ui/speed_button.svg", speed_button())
-    write("art/ui/call_wave_button.svg", call_wave_button())
-    write("art/ui/pill.svg", pill(300, 96))
-    write("art/ui/wave_panel.svg", pill(640, 150, "#3B2A1E", "#5C4330"))
-    write("art/ui/bar_back.svg", bar_back())
-    write("art/ui/bar_fill.svg", bar_fill())
-    write("art/ui/wave_flash.svg", wave_flash())
-    write("art/ui/button_green.svg", big_button())
-    write("art/ui/button_orange.svg", big_button("#F0A728", "#B06E10"))
-    write("art/ui/menu_background.svg", menu_background())
+    write_text("art/ui/coin.svg", coin())
+    write_text("art/ui/heart.svg", heart())
+    write_text("art/ui/gem.svg", gem())
+    write_text("art/ui/pause_button.svg", pause_button())
+    write_text("art/ui/speed_button.svg", speed_button())
+    write_text("art/ui/call_wave_button.svg", call_wave_button())
+    write_text("art/ui/pill.svg", pill(300, 96))
+    write_text("art/ui/wave_panel.svg", pill(640, 150, "#3B2A1E", "#5C4330"))
+    write_text("art/ui/bar_back.svg", bar_back())
+    write_text("art/ui/bar_fill.svg", bar_fill())
+    write_text("art/ui/wave_flash.svg", wave_flash())
+    write_text("art/ui/button_green.svg", big_button())
+    write_text("art/ui/button_orange.svg", big_button("#F0A728", "#B06E10"))
+    write_text("art/ui/menu_background.svg", menu_background())
 
 
 if __name__ == "__main__":

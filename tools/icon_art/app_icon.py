@@ -5,18 +5,20 @@ Run from anywhere:
     python3 tools/icon_art/app_icon.py
 
 Writes packaging/linux/com.brindlecove.wardline.svg (256 × 256). The build rasterises it into
-the PNG sizes of the icon theme (tools/icon_render), so edit this file, never the SVG. The
-tower itself comes from tools/tower_art/towers.py, so the icon follows the game's art.
+the PNG sizes of the icon theme (tools/icon_render), so edit this file, never the SVG;
+tools/regen runs it with the other generators. The tower itself comes from
+tools/tower_art/towers.py, so the icon follows the game's art.
 """
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, ".."))
 sys.path.insert(0, os.path.join(HERE, "..", "tower_art"))
 import towers  # noqa: E402  (the tower bodies and the drawing helpers)
-from towers import INK, circle, ellipse, n, path, rect, shade  # noqa: E402
+from contentlib.output import ROOT, write_text  # noqa: E402
+from towers import n, path, rect, shade  # noqa: E402
 
-ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
 OUT = os.path.join(ROOT, "packaging", "linux", "com.brindlecove.wardline.svg")
 
 SIZE = 256
@@ -78,9 +80,7 @@ def icon():
 
 
 def main():
-    os.makedirs(os.path.dirname(OUT), exist_ok=True)
-    with open(OUT, "w") as f:
-        f.write(icon())
+    write_text(OUT, icon())
 
 
 if __name__ == "__main__":

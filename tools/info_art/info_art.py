@@ -6,15 +6,13 @@ Run `python3 tools/info_art/info_art.py`.
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "flow_art"))
-from svg import OUTLINE, doc, write  # noqa: E402
-
-O = f'stroke="{OUTLINE}" stroke-linejoin="round" stroke-linecap="round"'
-
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentlib.draw import OUTLINE, OUTLINED as O, svg  # noqa: E402
+from contentlib.output import write_text  # noqa: E402
 
 def panel(w=520, h=176):
     # A wooden board: a darker lower half for the figures, a light rim on top.
-    return doc(w, h, (0, 0, w, h), f"""\
+    return svg(w, h, f"""\
 <rect x="4" y="8" width="{w - 8}" height="{h - 12}" rx="30" fill="#000000" opacity="0.3"/>
 <rect x="4" y="4" width="{w - 8}" height="{h - 12}" rx="30" fill="#3B2A1E" {O} stroke-width="6"/>
 <rect x="16" y="12" width="{w - 32}" height="26" rx="13" fill="#5C4330" opacity="0.8"/>
@@ -24,7 +22,7 @@ def panel(w=520, h=176):
 
 
 def icon(body):
-    return doc(96, 96, (0, 0, 96, 96), body)
+    return svg(96, 96, body)
 
 
 def hitpoints():
@@ -97,7 +95,7 @@ def cooldown():
 
 def touch_glow():
     # A soft warm dot: the particles of the swipe trail tint and fade it.
-    return doc(32, 32, (0, 0, 32, 32), """\
+    return svg(32, 32, """\
 <circle cx="16" cy="16" r="15" fill="#FFFFFF" opacity="0.25"/>
 <circle cx="16" cy="16" r="10" fill="#FFFFFF" opacity="0.55"/>
 <circle cx="16" cy="16" r="5" fill="#FFFFFF"/>
@@ -115,5 +113,4 @@ if __name__ == "__main__":
         "art/fx/touch_glow.svg": touch_glow(),
     }
     for path, text in art.items():
-        write(path, text)
-        print("wrote content/" + path)
+        write_text(path, text)

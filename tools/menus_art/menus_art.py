@@ -1,20 +1,19 @@
 #!/usr/bin/env python3
 """Draws the menu pictures: ranking flags, the player's badge, list rows, page dots,
 arrows, the lock, the level bar frame and the card frame (content/art/ui/rank, ui/menu).
-Run from the repository root: python3 tools/menus_art/menus_art.py"""
+Run python3 tools/menus_art/menus_art.py"""
 import os
+import sys
 
-OUT = "content/art/ui"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentlib.draw import svg  # noqa: E402
+from contentlib.output import write_text  # noqa: E402
+
 INK = "#2A1A10"
 
 
 def write(path, w, h, body):
-    full = os.path.join(OUT, path + ".svg")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n')
-        f.write(body)
-        f.write("</svg>\n")
+    write_text(f"art/ui/{path}.svg", svg(w, h, body))
 
 
 def flag(name, inner):

@@ -2,7 +2,7 @@
 """Writes the menu templates: the level card and page toggle of the level choice
 (content/templates/menus/), and the ranking dialog with its row (content/templates/
 DialogRankList.json, DialogRankList_Item.json) including the authored tables of players.
-Run from the repository root: python3 tools/menus_art/menus_templates.py
+Run python3 tools/menus_art/menus_templates.py
 
 The tables are made the way RankList.getRandom makes a player (a random nationality, a
 random gender, a first name and, when the nationality has them, a last name) from a fixed
@@ -10,6 +10,10 @@ seed, then sorted by value, highest first. Re-running gives the same players."""
 import json
 import os
 import random
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentlib.output import write_text  # noqa: E402
 
 INK = "#2A1A10"
 
@@ -70,9 +74,7 @@ def compact(o, indent=0):
 
 
 def dump(path, o):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        f.write(compact(o) + "\n")
+    write_text(path, compact(o) + "\n")
 
 
 # ---- level card ---------------------------------------------------------------------------
@@ -87,12 +89,12 @@ card = obj("LevelCard", [rt(size=(520, 420)), image("ui/menu/card_frame", raycas
                     {"type": "AudioMasterPlay"}], [
         obj("Text", [rt((0, 6), (300, 90)), label("Play", 60, "Play")])]),
 ])
-dump("content/templates/menus/LevelCard.json", card)
+dump("templates/menus/LevelCard.json", card)
 
 toggle = obj("PageToggle", [rt(size=(64, 64)), image("ui/menu/page_off"),
                             {"type": "Toggle", "isOn": False, "graphic": "@On:Image", "pressedScale": 1}], [
     obj("On", [rt(size=(64, 64)), image("ui/menu/page_on", raycast=False)])])
-dump("content/templates/menus/PageToggle.json", toggle)
+dump("templates/menus/PageToggle.json", toggle)
 
 # ---- ranking row --------------------------------------------------------------------------
 ROW_H = 100
@@ -112,7 +114,7 @@ row = obj("DialogRankList_Item", [
     obj("Value", [rt((-40, 4), (220, 80), (1, 0.5), (1, 0.5), (1, 0.5)),
                   label("0", 50, color="#7A3A10", align="MiddleRight", outline=None)]),
 ])
-dump("content/templates/DialogRankList_Item.json", row)
+dump("templates/DialogRankList_Item.json", row)
 
 # ---- authored players ---------------------------------------------------------------------
 NATIONS = [
@@ -209,7 +211,7 @@ dialog = obj("DialogRankList", [
                           "onClick": [{"target": "@:DialogRankList", "method": "onClose"}]}]),
     ]),
 ])
-dump("content/templates/DialogRankList.json", dialog)
+dump("templates/DialogRankList.json", dialog)
 
 # ---- mode selection -----------------------------------------------------------------------
 
@@ -275,4 +277,4 @@ panel = obj("ModeSelectPanel", [
 ], active=False)
 panel["children"][1]["children"][-1]["components"][0].update(
     {"anchorMin": [1, 1], "anchorMax": [1, 1], "anchoredPosition": [-20, -20]})
-dump("content/templates/menus/ModeSelectPanel.json", panel)
+dump("templates/menus/ModeSelectPanel.json", panel)

@@ -11,20 +11,16 @@ Object paths the code relies on (src/ads/main_menu_ads.h, dialog_apps.h):
 """
 import json, os, sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "uikit_art"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "uikit_art"))
 import kit_templates as kit  # noqa: E402  (the kit's building blocks and writer)
+from contentlib.draw import svg  # noqa: E402
+from contentlib.output import ROOT, write_bytes, write_text  # noqa: E402
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-ART = os.path.join(ROOT, "content", "art", "promo")
 INK = "#2A1A10"
 BROWN = "#4A2E1A"
 
 # --- Art -------------------------------------------------------------------------------------
-
-def svg(w, h, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-            + body + "\n</svg>\n")
-
 
 def tile():
     # A rounded card with a lighter inset where the icon sits; the inset shows a faint
@@ -35,7 +31,7 @@ def tile():
         '<rect x="26" y="24" width="108" height="108" rx="20" fill="#E2C283"/>',
         '<rect x="52" y="50" width="56" height="56" rx="14" fill="#D2AE6B"/>',
         '<ellipse cx="46" cy="28" rx="26" ry="9" fill="#FFFFFF" opacity="0.45"/>',
-    ]))
+    ]) + "\n")
 
 
 def more_apps():
@@ -45,7 +41,7 @@ def more_apps():
                                         (30, 68, "#6FD04A"), (68, 68, "#FFD84A")]):
         squares.append(f'<rect x="{x}" y="{y}" width="30" height="30" rx="7" fill="{colour}" '
                        f'stroke="{INK}" stroke-width="5"/>')
-    return svg(128, 128, "\n".join(squares))
+    return svg(128, 128, "\n".join(squares) + "\n")
 
 
 def taken():
@@ -55,7 +51,7 @@ def taken():
         'stroke-linecap="round" stroke-linejoin="round"/>',
         '<path d="M38,66 L56,84 L92,46" fill="none" stroke="#FFFFFF" stroke-width="6" '
         'stroke-linecap="round" stroke-linejoin="round"/>',
-    ]))
+    ]) + "\n")
 
 
 # --- Templates -------------------------------------------------------------------------------
@@ -186,13 +182,10 @@ def icon_pixel(colour, glyph, n=96):
 
 def test_server():
     out = os.path.join(ROOT, "tests", "e2e", "promo_server")
-    os.makedirs(os.path.join(out, "icons"), exist_ok=True)
-    os.makedirs(os.path.join(out, "base"), exist_ok=True)
     entries = []
     for i, (name, package, colour, glyph) in enumerate(TEST_APPS):
         file = package.split(".")[-1] + ".png"
-        with open(os.path.join(out, "icons", file), "wb") as f:
-            f.write(png(96, 96, icon_pixel(colour, glyph)))
+        write_bytes(os.path.join(out, "icons", file), png(96, 96, icon_pixel(colour, glyph)))
         entries.append({"id": str(i + 1), "name1": name, "packageName": package,
                         "icon": "@SERVER@/icons/" + file, "priority": i % 3})
     # This game itself and a bad entry: both are left out of what the screens show.
@@ -200,22 +193,15 @@ def test_server():
                        "icon": "@SERVER@/icons/orcsmash.png", "priority": 0})
     entries.insert(4, {"id": 91, "name1": "Trap", "packageName": "com.example.trap",
                        "icon": "file:///etc/passwd", "priority": 0})
-    with open(os.path.join(out, "base", "game1.txt"), "w") as f:
-        json.dump({"appsads": entries}, f, indent=1)
-        f.write("\n")
+    write_text(os.path.join(out, "base", "game1.txt"), json.dumps({"appsads": entries}, indent=1) + "\n")
 
 
 def main():
-    os.makedirs(ART, exist_ok=True)
     for name, make in (("tile", tile), ("more_apps", more_apps), ("taken", taken)):
-        with open(os.path.join(ART, name + ".svg"), "w") as f:
-            f.write(make())
-    for folder, name, make in ((kit.OUT, "DialogApps", dialog_apps),
-                               (os.path.join(ROOT, "content", "templates", "ads"), "AppItem", app_item),
-                               (os.path.join(ROOT, "content", "templates", "ads"), "AppRow", app_row)):
-        os.makedirs(folder, exist_ok=True)
-        with open(os.path.join(folder, name + ".json"), "w") as f:
-            f.write(kit.dumps(make()) + "\n")
+        write_text(f"art/promo/{name}.svg", make())
+    for rel, make in (("templates/Brindlecove/DialogApps", dialog_apps), ("templates/ads/AppItem", app_item),
+                      ("templates/ads/AppRow", app_row)):
+        write_text(rel + ".json", kit.dumps(make()) + "\n")
     test_server()
     if "--menu" in sys.argv:
         write_menu()

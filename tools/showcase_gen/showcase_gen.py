@@ -8,11 +8,11 @@ it, or the ShowcaseTest to get build/tests/showcase/showcase.png.
 The road is drawn from the same centre line the orcs walk, so change it here and run
 `python3 tools/showcase_gen/showcase_gen.py` again rather than editing the outputs.
 """
-import json, math, os, re
+import json, math, os, re, sys
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-ART = os.path.join(ROOT, "content", "art", "showcase")
-SCENE = os.path.join(ROOT, "content", "scenes", "Showcase.json")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentlib.draw import ink, svg  # noqa: E402
+from contentlib.output import write_text  # noqa: E402
 
 PPU = 100                      # image pixels per world unit
 VIEW_W, VIEW_H = 20.0, 11.25   # what the camera shows, in units
@@ -104,13 +104,8 @@ def walk_keys(speed, start, feet_offset, loop_time=None):
 
 # --- Art -------------------------------------------------------------------------------
 
-def svg(w, h, body):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
-            % (w, h, w, h) + body.strip() + "\n</svg>\n")
-
-
 def stroke(w):
-    return 'stroke="%s" stroke-width="%g" stroke-linejoin="round" stroke-linecap="round"' % (INK, w)
+    return ink(INK, "%g" % w)
 
 
 def terrain():
@@ -142,7 +137,7 @@ def terrain():
                            (900, 1030, 300, 80), (560, 560, 160, 60)]:
         patches.append('<ellipse cx="%d" cy="%d" rx="%d" ry="%d" fill="#8CCB5E"/>' % (x, y, rx, ry))
     w = ROAD_WIDTH * PPU
-    body = f"""
+    body = f"""\
 <rect width="{W}" height="{H}" fill="#76BC4A"/>
 {''.join(patches)}
 {''.join(tufts)}
@@ -158,7 +153,7 @@ def terrain():
 
 
 def tree():
-    return svg(150, 190, f"""
+    return svg(150, 190, f"""\
 <rect x="62" y="112" width="26" height="68" rx="6" fill="#7A4E2A" {stroke(9)}/>
 <circle cx="48" cy="92" r="38" fill="#2F8A35" {stroke(9)}/>
 <circle cx="102" cy="92" r="38" fill="#2F8A35" {stroke(9)}/>
@@ -170,7 +165,7 @@ def tree():
 
 
 def pine():
-    return svg(140, 200, f"""
+    return svg(140, 200, f"""\
 <rect x="58" y="150" width="24" height="42" rx="5" fill="#6B4426" {stroke(9)}/>
 <path d="M70 8 L118 86 L96 86 L128 150 L12 150 L44 86 L22 86 Z" fill="#2A7150" {stroke(9)}/>
 <path d="M70 8 L96 50 C84 58 76 48 70 56 C64 48 56 58 44 50 Z" fill="#F4FAFD"/>
@@ -180,7 +175,7 @@ def pine():
 
 
 def rock():
-    return svg(120, 85, f"""
+    return svg(120, 85, f"""\
 <path d="M10 76 L18 36 L46 12 L84 16 L110 44 L112 76 Z" fill="#8C8F99" {stroke(8)}/>
 <path d="M24 38 L48 20 L80 22 L70 40 L40 46 Z" fill="#B7BAC3"/>
 <path d="M84 40 L104 50 L106 70 L88 70 Z" fill="#6E717B"/>
@@ -188,7 +183,7 @@ def rock():
 
 
 def bush():
-    return svg(120, 80, f"""
+    return svg(120, 80, f"""\
 <path d="M10 72 C2 50 22 30 40 38 C44 14 80 12 84 36 C104 28 120 50 110 72 Z" fill="#3C9A3E" {stroke(8)}/>
 <circle cx="52" cy="34" r="9" fill="#63C057"/>
 <circle cx="88" cy="48" r="6" fill="#E5484D" stroke="{INK}" stroke-width="3"/>
@@ -197,7 +192,7 @@ def bush():
 
 
 def fire_tower():
-    return svg(160, 230, f"""
+    return svg(160, 230, f"""\
 <path d="M28 220 L40 110 L120 110 L132 220 Z" fill="#9A8F85" {stroke(10)}/>
 <path d="M46 150 L114 150 M44 185 L116 185 M70 110 L68 150 M92 150 L94 185 M64 185 L62 220" fill="none" stroke="#6F655C" stroke-width="6"/>
 <path d="M40 110 L50 118 L50 132 L42 132 Z" fill="#B9AFA5"/>
@@ -210,7 +205,7 @@ def fire_tower():
 
 
 def ice_tower():
-    return svg(160, 230, f"""
+    return svg(160, 230, f"""\
 <path d="M28 220 L40 110 L120 110 L132 220 Z" fill="#8FA3B5" {stroke(10)}/>
 <path d="M46 150 L114 150 M44 185 L116 185 M70 110 L68 150 M92 150 L94 185 M64 185 L62 220" fill="none" stroke="#6C8092" stroke-width="6"/>
 <rect x="24" y="92" width="112" height="26" rx="6" fill="#6C8092" {stroke(10)}/>
@@ -223,7 +218,7 @@ def ice_tower():
 
 
 def campfire():
-    return svg(120, 80, f"""
+    return svg(120, 80, f"""\
 <ellipse cx="60" cy="64" rx="50" ry="12" fill="#5E5A55" {stroke(7)}/>
 <path d="M14 66 L96 34" {stroke(22)} fill="none"/>
 <path d="M14 66 L96 34" stroke="#8A5A30" stroke-width="12" stroke-linecap="round" fill="none"/>
@@ -235,27 +230,27 @@ def campfire():
 
 
 def spark():
-    return svg(60, 60, f"""
+    return svg(60, 60, f"""\
 <path d="M30 3 L37 23 L57 30 L37 37 L30 57 L23 37 L3 30 L23 23 Z" fill="#FFE066" {stroke(4)}/>
 <path d="M30 14 L33 27 L30 30 L27 27 Z" fill="#FFFFFF"/>
 """)
 
 
 def glint():
-    return svg(50, 50, f"""
+    return svg(50, 50, f"""\
 <path d="M25 2 L30 20 L48 25 L30 30 L25 48 L20 30 L2 25 L20 20 Z" fill="#E8FBFF" stroke="#2E6F94" stroke-width="3" stroke-linejoin="round"/>
 """)
 
 
 def hud_panel():
-    return svg(860, 230, """
+    return svg(860, 230, """\
 <rect x="5" y="5" width="850" height="220" rx="30" fill="#151B28" fill-opacity="0.82" stroke="#0A0D14" stroke-width="10"/>
 <rect x="16" y="16" width="828" height="198" rx="22" fill="none" stroke="#3C4A66" stroke-width="4"/>
 """)
 
 
 def bar_panel():
-    return svg(1920, 200, """
+    return svg(1920, 200, """\
 <rect x="-20" y="6" width="1960" height="220" fill="#151B28" fill-opacity="0.96"/>
 <rect x="-20" y="4" width="1960" height="8" fill="#0A0D14"/>
 <rect x="-20" y="12" width="1960" height="4" fill="#3C4A66"/>
@@ -263,7 +258,7 @@ def bar_panel():
 
 
 def button():
-    return svg(260, 110, f"""
+    return svg(260, 110, f"""\
 <rect x="5" y="5" width="250" height="100" rx="26" fill="#B96A17" {stroke(10)}/>
 <rect x="13" y="11" width="234" height="78" rx="20" fill="#E8902A"/>
 <rect x="26" y="18" width="208" height="22" rx="11" fill="#F6B04E"/>
@@ -272,54 +267,54 @@ def button():
 
 
 def toggle_box():
-    return svg(80, 80, f"""
+    return svg(80, 80, f"""\
 <rect x="5" y="5" width="70" height="70" rx="16" fill="#F4EEDD" {stroke(8)}/>
 <rect x="14" y="50" width="52" height="16" rx="8" fill="#DCD3BC"/>
 """)
 
 
 def toggle_check():
-    return svg(80, 80, f"""
+    return svg(80, 80, f"""\
 <path d="M14 42 L32 60 L68 18" fill="none" {stroke(20)}/>
 <path d="M14 42 L32 60 L68 18" fill="none" stroke="#3FAE4A" stroke-width="10" stroke-linecap="round" stroke-linejoin="round"/>
 """)
 
 
 def bar_frame():
-    return svg(640, 46, f"""
+    return svg(640, 46, f"""\
 <rect x="4" y="4" width="632" height="38" rx="19" fill="#2A1D14" {stroke(8)}/>
 """)
 
 
 def rounded_fill():
-    return svg(620, 30, """
+    return svg(620, 30, """\
 <rect x="0" y="0" width="620" height="30" rx="15" fill="#FFFFFF"/>
 <rect x="12" y="5" width="596" height="7" rx="3.5" fill="#FFFFFF" fill-opacity="0.55"/>
 """)
 
 
 def slider_track():
-    return svg(400, 30, f"""
+    return svg(400, 30, f"""\
 <rect x="4" y="4" width="392" height="22" rx="11" fill="#2A2F3C" {stroke(7)}/>
 """)
 
 
 def slider_knob():
-    return svg(70, 70, f"""
+    return svg(70, 70, f"""\
 <circle cx="35" cy="35" r="28" fill="#F4EEDD" {stroke(8)}/>
 <circle cx="35" cy="35" r="11" fill="#E8902A" stroke="{INK}" stroke-width="4"/>
 """)
 
 
 def input_box():
-    return svg(440, 90, f"""
+    return svg(440, 90, f"""\
 <rect x="5" y="5" width="430" height="80" rx="18" fill="#F4EEDD" {stroke(9)}/>
 <rect x="16" y="14" width="408" height="12" rx="6" fill="#E3D9C2"/>
 """)
 
 
 def disc():
-    return svg(140, 140, '<circle cx="70" cy="70" r="66" fill="#FFFFFF"/>')
+    return svg(140, 140, '<circle cx="70" cy="70" r="66" fill="#FFFFFF"/>\n')
 
 
 def icon(kind):
@@ -336,7 +331,7 @@ def icon(kind):
             for a in [i * math.pi / 3 for i in range(6)]),
         "airstrike": f'<path d="M70 24 L82 62 L112 76 L80 80 L74 112 L66 112 L60 80 L28 76 L58 62 Z" fill="#F4EEDD" {stroke(7)}/>',
     }[kind]
-    return svg(140, 140, f"""
+    return svg(140, 140, f"""\
 <circle cx="70" cy="70" r="64" fill="{base[0]}" {stroke(9)}/>
 <path d="M22 58 C30 30 56 14 84 16 C60 24 40 38 34 62 Z" fill="{base[1]}"/>
 {glyph}
@@ -344,7 +339,7 @@ def icon(kind):
 
 
 def coin():
-    return svg(64, 64, f"""
+    return svg(64, 64, f"""\
 <circle cx="32" cy="32" r="27" fill="#F2C230" {stroke(6)}/>
 <circle cx="32" cy="32" r="17" fill="none" stroke="#C8961A" stroke-width="5"/>
 <path d="M20 20 C24 14 30 12 36 12" fill="none" stroke="#FFE58A" stroke-width="5" stroke-linecap="round"/>
@@ -352,7 +347,7 @@ def coin():
 
 
 def banner():
-    return svg(640, 130, f"""
+    return svg(640, 130, f"""\
 <path d="M8 40 L70 40 L70 118 L40 104 L8 118 L30 79 Z" fill="#B8860B" {stroke(8)}/>
 <path d="M632 40 L570 40 L570 118 L600 104 L632 118 L610 79 Z" fill="#B8860B" {stroke(8)}/>
 <rect x="50" y="12" width="540" height="92" rx="14" fill="#F2C230" {stroke(9)}/>
@@ -665,14 +660,10 @@ def dump(doc):
 
 
 def main():
-    os.makedirs(ART, exist_ok=True)
     for name, make in ARTS.items():
-        with open(os.path.join(ART, name + ".svg"), "w", encoding="utf-8") as f:
-            f.write(make())
+        write_text(f"art/showcase/{name}.svg", make())
     scene = {"objects": world() + [interface()]}
-    with open(SCENE, "w", encoding="utf-8") as f:
-        f.write(dump(scene))
-    print("wrote %d images and %s" % (len(ARTS), os.path.relpath(SCENE, ROOT)))
+    write_text("scenes/Showcase.json", dump(scene))
 
 
 if __name__ == "__main__":

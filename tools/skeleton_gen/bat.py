@@ -1,5 +1,10 @@
 """Writes content/skeletons/bat.json and its art: a small purple bat, wings in two parts."""
-from skeleton_gen import *
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from skeleton_gen import *  # noqa: E402
+from contentlib.draw import figure_part, outline  # noqa: E402
 
 ROOT = content_dir()
 ART = "art/units/bat/"
@@ -8,10 +13,7 @@ FUR, FUR_HI, FUR_SH, BELLY = "#5B3F8C", "#7E62B0", "#3F2A66", "#9A82C4"
 MEMBRANE, MEMBRANE_HI, WING_BONE = "#8062B0", "#9E84CC", "#34235A"
 EAR_IN, EYE, FANG = "#E08DB8", "#FFD84A", "#FFFFFF"
 
-def svg(w, h, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w*4}" height="{h*4}" viewBox="0 0 {w} {h}">\n{body}</svg>\n')
-def o(w=2.4):
-    return f'stroke="{OUT}" stroke-width="{w}" stroke-linejoin="round" stroke-linecap="round"'
+o = outline(OUT, 2.4)
 
 def body():
     s = f'<path d="M10 1.8 C15.5 1.8 18.3 6.5 18 11.5 C17.8 15.5 15.5 18.8 13 19.5 L11.5 18.2 L10 19.8 L8.5 18.2 L7 19.5 C4.5 18.8 2.2 15.5 2 11.5 C1.7 6.5 4.5 1.8 10 1.8 Z" fill="{FUR}" {o()}/>\n'
@@ -19,7 +21,7 @@ def body():
     s += f'<ellipse cx="7" cy="6.5" rx="3.2" ry="2" transform="rotate(-30 7 6.5)" fill="{FUR_HI}"/>\n'
     s += f'<path d="M10.5 8 C14 8.5 15 12 13.8 15 L12 14 L10.8 15.5 L9.6 14 C9 12 9.2 9.5 10.5 8 Z" fill="{BELLY}"/>\n'
     s += f'<path d="M7.5 19 L7 21.2 M12.5 19 L13 21.2" stroke="{OUT}" stroke-width="1.6" stroke-linecap="round"/>\n'
-    return svg(20, 22, s)
+    return figure_part(20, 22, s)
 
 def head(kind="normal"):
     s = f'<path d="M5.5 10 L3.6 1.8 L10 6.5 Z" fill="{FUR}" {o(2)}/>\n'
@@ -44,14 +46,14 @@ def head(kind="normal"):
         s += f'<circle cx="14.4" cy="10.6" r="0.7" fill="{OUT}"/>\n'
         s += f'<path d="M13 15.3 Q16 16.2 18.5 15" fill="none" stroke="{OUT}" stroke-width="1.2" stroke-linecap="round"/>\n'
         s += f'<path d="M14.5 15.6 L15.2 17.6 L16 15.8 Z M16.8 15.6 L17.4 17.3 L18 15.4 Z" fill="{FANG}" stroke="{OUT}" stroke-width="0.6"/>\n'
-    return svg(22, 22, s)
+    return figure_part(22, 22, s)
 
 def wing_inner():
     s = f'<path d="M15 3 C10 4.5 5 7.5 2.2 11.5 Q5.5 13 4.3 16.5 Q7.8 17 8.3 21 L15 22 Z" fill="{MEMBRANE}" {o()}/>\n'
     s += f'<path d="M14 5.5 C10 7 7 9 5 11.5 Q7 12.5 7.5 14 L14 14 Z" fill="{MEMBRANE_HI}"/>\n'
     s += f'<path d="M15 21.5 L15 3" stroke="{OUT}" stroke-width="4" stroke-linecap="round"/>\n'
     s += f'<path d="M15 21.5 L15 3" stroke="{WING_BONE}" stroke-width="1.8" stroke-linecap="round"/>\n'
-    return svg(20, 24, s)
+    return figure_part(20, 24, s)
 
 def wing_outer():
     s = f'<path d="M17 24 L19.5 2.2 Q14.5 5.5 9 3.2 Q8.5 8.8 2.3 13 Q8 16.5 10.5 22.5 Z" fill="{MEMBRANE}" {o()}/>\n'
@@ -59,7 +61,7 @@ def wing_outer():
     for tip in ((19.5, 2.2), (9, 3.2), (2.3, 13)):
         s += f'<path d="M17 23.5 L{tip[0]} {tip[1]}" stroke="{WING_BONE}" stroke-width="1.5" stroke-linecap="round"/>\n'
     s += f'<path d="M17 23 L20.5 20.5" stroke="{OUT}" stroke-width="2" stroke-linecap="round"/>\n'  # thumb claw
-    return svg(22, 26, s)
+    return figure_part(22, 26, s)
 
 PARTS = {"body": body(), "head": head(), "head_bite": head("bite"), "head_ko": head("ko"),
          "wing_inner": wing_inner(), "wing_outer": wing_outer()}
@@ -157,7 +159,5 @@ doc = {
         "die": die(),
     },
 }
-with open(ROOT + "/skeletons/bat.json", "w") as f:
-    f.write(dump(doc))
+write_skeleton("bat", doc)
 write_svgs(ROOT + "/" + ART, PARTS)
-print("wrote", ROOT + "/skeletons/bat.json")

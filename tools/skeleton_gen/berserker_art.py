@@ -1,9 +1,13 @@
 """SVG parts of the berserker: a big, bare-chested raider with blue war paint, a horned iron
 cap and a fur kilt, swinging a broad axe. It runs wild when nobody is around it."""
-from art_kit import svg, outline
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentlib.draw import figure_part, outline  # noqa: E402
 
 OUT = "#22150E"
-o = outline(OUT)
+o = outline(OUT, 2.6)
 SKIN, SKIN_HI, SKIN_SH = "#C07850", "#D6A78D", "#8E5436"
 IRON, IRON_HI, IRON_SH = "#8E969B", "#C6CACD", "#5F666B"
 HORN, HORN_SH = "#F2E6C8", "#C4B48E"
@@ -37,7 +41,7 @@ def body():
     s += f'<path d="M6.5 27 Q21.5 30.5 36 26" fill="none" stroke="{OUT}" stroke-width="3.6" stroke-linecap="round"/>\n'
     s += f'<path d="M6.5 27 Q21.5 30.5 36 26" fill="none" stroke="{LEATHER}" stroke-width="2" stroke-linecap="round"/>\n'
     s += f'<rect x="22" y="26.3" width="5" height="4" rx="0.8" fill="{IRON}" {o(1.3)}/>\n'
-    return svg(40, 38, s)
+    return figure_part(40, 38, s)
 
 
 def head(ko=False):
@@ -69,7 +73,7 @@ def head(ko=False):
     s += f'<path d="M7.8 12.3 Q17.5 9.3 27.6 10.8" fill="none" stroke="{IRON_SH}" stroke-width="1.3"/>\n'
     for x, y in ((11, 11.3), (17, 10.1), (23, 10.2)):
         s += f'<circle cx="{x}" cy="{y}" r="0.7" fill="{IRON_HI}"/>\n'
-    return svg(30, 27, s)
+    return figure_part(30, 27, s)
 
 
 def arm():
@@ -81,14 +85,14 @@ def arm():
     s += f'<path d="M4.5 23.8 Q6.5 22.6 8.5 23.8" fill="none" stroke="{SKIN_SH}" stroke-width="1.1" stroke-linecap="round"/>\n'
     s += f'<circle cx="6.5" cy="5.8" r="4.2" fill="{SKIN}" {o(2.4)}/>\n'
     s += f'<ellipse cx="5.2" cy="4.6" rx="1.9" ry="1.1" fill="{SKIN_HI}"/>\n'
-    return svg(13, 30, s)
+    return figure_part(13, 30, s)
 
 
 def thigh():
     s = f'<path d="M2 3 C2 1.6 10 1.6 10 3 L9.4 15.5 C8.5 17 3.5 17 2.6 15.5 Z" fill="{SKIN}" {o()}/>\n'
     s += f'<path d="M7.2 3.5 L7 15.8 L9.4 15.3 L10 3.5 Z" fill="{SKIN_SH}"/>\n'
     s += f'<path d="M1.8 2.4 L10.2 2.4 L10 8.5 L8.3 7 L6 9 L3.8 7 L2 8.5 Z" fill="{FUR}" {o(1.6)}/>\n'
-    return svg(12, 18, s)
+    return figure_part(12, 18, s)
 
 
 def shin():
@@ -97,13 +101,13 @@ def shin():
     # fur-wrapped boot tops
     s += f'<path d="M2.2 8.5 L8.8 8.5 L8.4 14.8 L2.8 14.8 Z" fill="{FUR}" {o(1.8)}/>\n'
     s += f'<path d="M3.5 10 L7.6 10 M3.6 12.3 L7.6 12.3" stroke="{FUR_SH}" stroke-width="1"/>\n'
-    return svg(11, 16, s)
+    return figure_part(11, 16, s)
 
 
 def foot():
     s = f'<path d="M2.5 1.6 L9.8 1.6 L10.8 3.3 C13.8 3.4 15.7 4.6 15.7 6.5 L1.5 6.5 Z" fill="{LEATHER}" {o(2.4)}/>\n'
     s += f'<path d="M3.4 2.6 L8.8 2.6 L9.1 3.8 L3.4 4.2 Z" fill="#6E4730"/>\n'
-    return svg(17, 8, s)
+    return figure_part(17, 8, s)
 
 
 def axe():
@@ -118,7 +122,7 @@ def axe():
     s += f'<path d="M18.4 2.5 C19.6 9 19.5 18.5 17.8 25" fill="none" stroke="#FFFFFF" stroke-width="0.9" stroke-linecap="round" opacity="0.8"/>\n'
     s += f'<path d="M9 7 L5 8.5 L5 13 L9 14.5 Z" fill="{IRON_SH}" {o(1.8)}/>\n'
     s += f'<rect x="8" y="6.5" width="4" height="9" rx="1" fill="{IRON}" {o(1.5)}/>\n'
-    return svg(20, 50, s)
+    return figure_part(20, 50, s)
 
 
 PARTS = {"body": body(), "head": head(), "head_ko": head(True), "arm": arm(), "thigh": thigh(),

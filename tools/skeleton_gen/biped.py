@@ -226,8 +226,5 @@ class Biped:
         return doc
 
     def write(self, root, doc, parts):
-        os.makedirs(root + "/skeletons", exist_ok=True)
-        with open(root + f"/skeletons/{self.name}.json", "w") as f:
-            f.write(dump(doc))
+        write_skeleton(self.name, doc)
         write_svgs(root + "/" + self.ART, parts)
-        print("wrote", root + f"/skeletons/{self.name}.json")

@@ -11,10 +11,14 @@ left. Same viewBoxes as the biped rig (body 40x38, head 30x(27 + headgear), arm 
 12x18, shin 11x16, foot 17x8, weapon 18xH with the grip 9 units above its bottom), plus the
 shield held on the far arm.
 """
-from art_kit import svg, outline
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentlib.draw import figure_part, outline  # noqa: E402
 
 OUT = "#1A1D2B"
-o = outline(OUT)
+o = outline(OUT, 2.6)
 SKIN, SKIN_HI, SKIN_SH = "#E9B48C", "#F7D3B2", "#C38763"
 BLUE, BLUE_HI, BLUE_SH = "#3A6FC4", "#6E9BE2", "#244A8C"
 GOLD, GOLD_HI = "#E8C043", "#F8E08A"
@@ -69,7 +73,7 @@ def body(kind):
     s += f'<path d="M7.5 28 Q21 30.5 34.5 27" fill="none" stroke="{OUT}" stroke-width="4.2" stroke-linecap="round"/>\n'
     s += f'<path d="M7.5 28 Q21 30.5 34.5 27" fill="none" stroke="{LEATHER}" stroke-width="2.2" stroke-linecap="round"/>\n'
     s += f'<rect x="22.5" y="27" width="4" height="3.6" rx="0.6" fill="{GOLD}" {o(1.1)}/>\n'
-    return svg(40, 38, s)
+    return figure_part(40, 38, s)
 
 
 # --- head -------------------------------------------------------------------------------------
@@ -131,7 +135,7 @@ def head(kind, ko=False):
         for y in (16, 18.5, 21):
             s += f'<circle cx="25" cy="{y + e}" r="0.7" fill="{OUT}"/>\n'
         s += f'<path d="M7.8 {9.5 + e} Q17.5 {5 + e} 27.8 {9 + e}" fill="none" stroke="{GOLD}" stroke-width="1.3"/>\n'
-    return svg(30, 27 + e, s)
+    return figure_part(30, 27 + e, s)
 
 
 # --- limbs ------------------------------------------------------------------------------------
@@ -153,7 +157,7 @@ def arm(kind):
         s += f'<path d="M4.8 24 Q6.6 22.9 8.4 24" fill="none" stroke="{SKIN_SH}" stroke-width="1.1" stroke-linecap="round"/>\n'
         s += f'<circle cx="6.5" cy="5.8" r="3.8" fill="{sleeve[0]}" {o(2.4)}/>\n'
         s += f'<ellipse cx="5.4" cy="4.8" rx="1.6" ry="1" fill="#FFFFFF" opacity="0.35"/>\n'
-    return svg(13, 30, s)
+    return figure_part(13, 30, s)
 
 
 def thigh(kind):
@@ -162,7 +166,7 @@ def thigh(kind):
     s += f'<path d="M7 3.5 L6.8 15.8 L8.8 15.3 L9.4 3.5 Z" fill="{leg[1]}"/>\n'
     if kind != "militia":
         s += f'<path d="M2 2.4 L10 2.4 L9.8 8.5 L6 10 L2.2 8.5 Z" fill="{BLUE}" {o(1.6)}/>\n'
-    return svg(12, 18, s)
+    return figure_part(12, 18, s)
 
 
 def shin(kind):
@@ -173,14 +177,14 @@ def shin(kind):
         s = f'<path d="M2.2 2.5 C2.2 1.4 8.8 1.4 8.8 2.5 L8.2 14.5 L2.8 14.5 Z" fill="{STEEL}" {o(2.6)}/>\n'
         s += f'<path d="M6.4 3 L6.5 14 L8.2 14 L8.6 3 Z" fill="{STEEL_SH}"/>\n'
         s += f'<circle cx="5.5" cy="3.2" r="2.1" fill="{STEEL}" {o(1.5)}/>\n'
-    return svg(11, 16, s)
+    return figure_part(11, 16, s)
 
 
 def foot(kind):
     fill, hi = (LEATHER, LEATHER_HI) if kind != "knight" else (STEEL, STEEL_HI)
     s = f'<path d="M2.3 1.6 L9.8 1.6 L10.8 3.3 C13.8 3.5 15.7 4.7 15.7 6.5 L1.3 6.5 Z" fill="{fill}" {o(2.4)}/>\n'
     s += f'<path d="M3.4 2.6 L8.8 2.6 L9.1 3.8 L3.4 4.3 Z" fill="{hi}"/>\n'
-    return svg(17, 8, s)
+    return figure_part(17, 8, s)
 
 
 # --- arms -------------------------------------------------------------------------------------
@@ -205,7 +209,7 @@ def weapon(kind):
         s += (f'<path d="M7.1 {gy - 6.5} L7.1 {gy - blade} L9 {gy - blade - 4} L10.9 {gy - blade} L10.9 {gy - 6.5} Z" '
               f'fill="{STEEL}" {o(2.2)}/>\n')
         s += f'<path d="M8.4 {gy - 7.5} L8.4 {gy - blade} L9 {gy - blade - 2} L9.6 {gy - blade} L9.6 {gy - 7.5} Z" fill="{STEEL_HI}"/>\n'
-    return svg(w, h, s)
+    return figure_part(w, h, s)
 
 
 def shield(kind):
@@ -223,7 +227,7 @@ def shield(kind):
         s += f'<path d="M12 1.8 L12 30" stroke="{GOLD}" stroke-width="2"/>\n'
         s += f'<path d="M3 9.5 L21 9.5" stroke="{GOLD}" stroke-width="2"/>\n'
         s += f'<path d="M5 5 Q8 4 10.5 3.8 L10 8 L5.2 8.2 Z" fill="{BLUE_HI}"/>\n'
-    return svg(w, h, s)
+    return figure_part(w, h, s)
 
 
 def parts(kind):

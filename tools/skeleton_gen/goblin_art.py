@@ -1,5 +1,11 @@
 """SVG parts of the goblin: a wiry lime-skinned raider in rags with a rusty dagger.
 1 SVG unit = 0.01 world units before the figure's scale; art faces right, light from the top left."""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentlib.draw import figure_part, outline  # noqa: E402
+
 OUT = "#231A0E"
 SKIN, SKIN_HI, SKIN_SH = "#9DBB3C", "#C4DC66", "#6F8A24"
 RAG, RAG_HI, RAG_SH = "#8A5A32", "#AD7A4B", "#5E3B1F"
@@ -10,13 +16,7 @@ RUST, STEEL, STEEL_HI = "#8C5A3C", "#A7ADB0", "#DDE2E4"
 WOOD = "#6B4424"
 
 
-def svg(w, h, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w*4}" height="{h*4}" viewBox="0 0 {w} {h}">\n'
-            f'{body}</svg>\n')
-
-
-def o(w=3):
-    return f'stroke="{OUT}" stroke-width="{w}" stroke-linejoin="round" stroke-linecap="round"'
+o = outline(OUT, 3)
 
 
 def body():
@@ -35,7 +35,7 @@ def body():
     s += f'<path d="M10 27.5 Q21 30 32.5 26.5" fill="none" stroke="{OUT}" stroke-width="4" stroke-linecap="round"/>\n'
     s += f'<path d="M10 27.5 Q21 30 32.5 26.5" fill="none" stroke="{ROPE}" stroke-width="2" stroke-linecap="round"/>\n'
     s += f'<circle cx="25" cy="28.3" r="1.9" fill="{ROPE}" {o(1.3)}/>\n'
-    return svg(40, 38, s)
+    return figure_part(40, 38, s)
 
 
 def head(ko=False):
@@ -61,7 +61,7 @@ def head(ko=False):
         # a wide grin with a row of teeth
         s += f'<path d="M14.5 18 Q19.5 22.5 25 18.5 Q20 20 14.5 18 Z" fill="#5A1A14" {o(1.2)}/>\n'
         s += f'<path d="M16.3 18.7 L17 20 L17.8 19 L18.6 20.4 L19.5 19.3 L20.4 20.6 L21.3 19.3 L22.2 20.2 L23 19" fill="none" stroke="{TOOTH}" stroke-width="0.9" stroke-linejoin="round"/>\n'
-    return svg(30, 27, s)
+    return figure_part(30, 27, s)
 
 
 def arm():
@@ -72,21 +72,21 @@ def arm():
     s += f'<path d="M4.8 24 Q6.6 22.9 8.4 24" fill="none" stroke="{SKIN_SH}" stroke-width="1.1" stroke-linecap="round"/>\n'
     s += f'<circle cx="6.5" cy="5.8" r="3.6" fill="{SKIN}" {o(2.4)}/>\n'
     s += f'<ellipse cx="5.4" cy="4.8" rx="1.6" ry="1" fill="{SKIN_HI}"/>\n'
-    return svg(13, 30, s)
+    return figure_part(13, 30, s)
 
 
 def thigh():
     s = f'<path d="M3 3 C3 2 9 2 9 3 L8.5 15.5 C7.8 16.8 4.2 16.8 3.5 15.5 Z" fill="{SKIN}" {o()}/>\n'
     s += f'<path d="M6.8 3.5 L6.6 15.8 L8.5 15.3 L9 3.5 Z" fill="{SKIN_SH}"/>\n'
     s += f'<path d="M2.6 2.5 L9.4 2.5 L9.2 7.5 L7.5 6.2 L6 8 L4.5 6.3 L2.8 7.6 Z" fill="{RAG}" {o(1.6)}/>\n'
-    return svg(12, 18, s)
+    return figure_part(12, 18, s)
 
 
 def shin():
     s = f'<path d="M3 2.5 C3 1.6 8 1.6 8 2.5 L7.5 14.5 L3.5 14.5 Z" fill="{SKIN}" {o()}/>\n'
     s += f'<path d="M6.2 3 L6.1 14 L7.5 14 L7.9 3 Z" fill="{SKIN_SH}"/>\n'
     s += f'<path d="M3 9.5 L8 10.8" stroke="{RAG_SH}" stroke-width="1.5" stroke-linecap="round"/>\n'
-    return svg(11, 16, s)
+    return figure_part(11, 16, s)
 
 
 def foot():
@@ -94,7 +94,7 @@ def foot():
     s = f'<path d="M3 2 L8.5 2 L10 3.8 C13 3.6 15.8 4.5 15.8 6.5 L2 6.5 Z" fill="{SKIN}" {o(2.4)}/>\n'
     s += f'<path d="M4 2.9 L8 2.9 L8.5 4 L4 4.3 Z" fill="{SKIN_HI}"/>\n'
     s += f'<path d="M12.5 4.3 L12.3 6.3 M14.3 4.8 L14.2 6.3" stroke="{OUT}" stroke-width="0.9" stroke-linecap="round"/>\n'
-    return svg(17, 8, s)
+    return figure_part(17, 8, s)
 
 
 def dagger():
@@ -106,7 +106,7 @@ def dagger():
     s += f'<path d="M7 29.5 L7.6 17 L9.5 12 L11.2 17 L10.4 21 L11.5 23 L11 29.5 Z" fill="{STEEL}" {o(2.2)}/>\n'
     s += f'<path d="M8.3 28.5 L8.7 17.5 L9.5 15 L9.7 28.5 Z" fill="{STEEL_HI}"/>\n'
     s += f'<circle cx="10" cy="25.5" r="0.8" fill="{RUST}"/>\n'
-    return svg(18, 44, s)
+    return figure_part(18, 44, s)
 
 
 PARTS = {"body": body(), "head": head(), "head_ko": head(True), "arm": arm(), "thigh": thigh(),

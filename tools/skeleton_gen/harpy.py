@@ -2,7 +2,12 @@
 gold talons, the baseline flyer. Same flight rig as the bat: two-part wings, the body's
 centre at the origin; plus talons that trail behind in flight and strike in the attack.
 """
-from skeleton_gen import *
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from skeleton_gen import *  # noqa: E402
+from contentlib.draw import figure_part, outline  # noqa: E402
 
 ROOT = content_dir()
 ART = "art/units/harpy/"
@@ -15,12 +20,7 @@ TALON, TALON_SH = "#E8A93A", "#B87A1C"
 BACK = "#9EA8BE"
 
 
-def svg(w, h, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w*4}" height="{h*4}" viewBox="0 0 {w} {h}">\n{body}</svg>\n')
-
-
-def o(w=2.4):
-    return f'stroke="{OUT}" stroke-width="{w}" stroke-linejoin="round" stroke-linecap="round"'
+o = outline(OUT, 2.4)
 
 
 def body():
@@ -31,7 +31,7 @@ def body():
     s += f'<ellipse cx="8" cy="7.5" rx="3" ry="1.8" transform="rotate(-40 8 7.5)" fill="{FEATHER_HI}"/>\n'
     for y in (15, 19):
         s += f'<path d="M5.5 {y} q2.5 1.8 5 0.3" fill="none" stroke="{FEATHER_SH}" stroke-width="1.2" stroke-linecap="round"/>\n'
-    return svg(24, 30, s)
+    return figure_part(24, 30, s)
 
 
 def head(kind="normal"):
@@ -53,7 +53,7 @@ def head(kind="normal"):
         s += f'<ellipse cx="18.5" cy="13.4" rx="1.9" ry="1.4" fill="{EYE}" {o(1.1)}/>\n'
         s += f'<circle cx="19.1" cy="13.5" r="0.6" fill="{OUT}"/>\n'
         s += f'<path d="M17 18.6 Q19.5 19.5 21.8 18.2" fill="none" stroke="{OUT}" stroke-width="1.2" stroke-linecap="round"/>\n'
-    return svg(26, 26, s)
+    return figure_part(26, 26, s)
 
 
 def wing_inner():
@@ -62,7 +62,7 @@ def wing_inner():
     s += f'<path d="M17 21 L18.4 5.5 C14.5 6.3 10 8.5 7 11 Q9 12 8.5 13.8 L16 14 Z" fill="{FEATHER_HI}"/>\n'
     s += f'<path d="M17.5 23 L19.5 3" stroke="{OUT}" stroke-width="3.4" stroke-linecap="round"/>\n'
     s += f'<path d="M17.5 23 L19.5 3" stroke="{FEATHER_SH}" stroke-width="1.6" stroke-linecap="round"/>\n'
-    return svg(22, 26, s)
+    return figure_part(22, 26, s)
 
 
 def wing_outer():
@@ -72,7 +72,7 @@ def wing_outer():
     s += f'<path d="M18.5 24 L21 5.5 L17.5 9 L16 5 L13.5 10 L11.5 6.5 L9.5 12.5 L7 10.5 L6.5 15.5 Q11 17.5 14 21.5 Z" fill="{FEATHER_HI}"/>\n'
     for tip in ((17, 1.5), (11, 2.5), (5, 6), (1, 12)):
         s += f'<path d="M19 27.5 L{tip[0]} {tip[1]}" stroke="{FEATHER_SH}" stroke-width="1.1" stroke-linecap="round"/>\n'
-    return svg(24, 30, s)
+    return figure_part(24, 30, s)
 
 
 def legs():
@@ -85,7 +85,7 @@ def legs():
               f'stroke-width="2.8" stroke-linecap="round"/>\n')
         s += (f'<path d="M{x} 12.5 L{x - 3.5} 17.5 M{x} 12.5 L{x} 18.5 M{x} 12.5 L{x + 3.5} 17" stroke="{TALON}" '
               f'stroke-width="1.4" stroke-linecap="round"/>\n')
-    return svg(16, 20, s)
+    return figure_part(16, 20, s)
 
 
 PARTS = {"body": body(), "head": head(), "head_shriek": head("shriek"), "head_ko": head("ko"),
@@ -197,7 +197,5 @@ doc = {
         "die": die(),
     },
 }
-with open(ROOT + "/skeletons/harpy.json", "w") as f:
-    f.write(dump(doc))
+write_skeleton("harpy", doc)
 write_svgs(ROOT + "/" + ART, PARTS)
-print("wrote", ROOT + "/skeletons/harpy.json")

@@ -220,8 +220,5 @@ doc = {
         "die": die_anim(),
     },
 }
-os.makedirs(ROOT + "/skeletons", exist_ok=True)
-with open(ROOT + "/skeletons/orc_grunt.json", "w") as f:
-    f.write(dump(doc))
+write_skeleton("orc_grunt", doc)
 write_svgs(ROOT + "/" + ART, orc_art.PARTS)
-print("wrote", ROOT + "/skeletons/orc_grunt.json")

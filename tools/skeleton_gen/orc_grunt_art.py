@@ -1,4 +1,10 @@
 """SVG parts of the orc grunt. 1 SVG unit = 0.01 world units; art faces right, light from the top left."""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentlib.draw import figure_part, outline  # noqa: E402
+
 OUT = "#2A1A10"       # outline: dark brown-black
 SKIN, SKIN_HI, SKIN_SH = "#6E8B3D", "#93B354", "#4E6A2A"
 LEATHER, LEATHER_HI, LEATHER_SH = "#7A4E2D", "#9C6B3F", "#55351E"
@@ -10,12 +16,8 @@ IRON, IRON_HI, IRON_SH = "#7D8590", "#A9B1BA", "#565C66"
 WOOD, WOOD_HI = "#8B5A2B", "#A8733D"
 STEEL, STEEL_HI = "#A8B0B5", "#DCE1E4"
 
-def svg(w, h, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w*4}" height="{h*4}" viewBox="0 0 {w} {h}">\n'
-            f'{body}</svg>\n')
 
-def o(w=3):  # outline attributes
-    return f'stroke="{OUT}" stroke-width="{w}" stroke-linejoin="round" stroke-linecap="round"'
+o = outline(OUT, 3)
 
 BODY_SHAPE = "M9 33 C4 25 4 13 12 6.5 C17 2.5 27 2.5 31 7 C37 12 39.5 23 34.5 32 Q22 34.5 9 33 Z"
 
@@ -38,7 +40,7 @@ def body(armour=False):
     s += f'<path d="M7.5 27.5 Q22 29.5 36 26.5 L35 32 Q22 34.5 8.5 33 Z" fill="{LEATHER_SH}" {o(2.2)}/>\n'
     s += f'<path d="M19 32.5 L31 32 L29.5 37 L20.5 37 Z" fill="{CLOTH}" {o(2)}/>\n'
     s += f'<rect x="24.5" y="27.5" width="5" height="4.5" rx="0.8" fill="{BRONZE}" {o(1.5)}/>\n'
-    return svg(40, 38, s)
+    return figure_part(40, 38, s)
 
 HEAD_SHAPE = ("M8 18 C5 9 10 2.5 17.5 3 C22 3.2 25 5 26 8.5 L27.8 10.5 L28.5 13.5 "
               "L28.2 18.5 C28 22 26 24.8 21 25.3 L12.5 24.5 C10 23 8.8 21 8 18 Z")
@@ -71,7 +73,7 @@ def head(kind="normal", helmet=False):
               f'<path d="M9 9 C9.5 5.5 13 3.5 17 3.8 C13.5 5 11 7 10.5 10 Z" fill="{IRON_HI}"/>\n'
               f'<path d="M9 4.5 L5 1.5 L10.5 3 Z" fill="{IVORY}" {o(1.5)}/>\n'  # horn
               f'<circle cx="13" cy="9.5" r="0.7" fill="{OUT}"/><circle cx="22" cy="7.5" r="0.7" fill="{OUT}"/>\n')
-    return svg(30, 27, s)
+    return figure_part(30, 27, s)
 
 def arm():
     s = f'<path d="M3 6 L3 18 L2.8 22 L10.5 22 L10.2 18 L10 6 Z" fill="{SKIN}" {o()}/>\n'
@@ -81,24 +83,24 @@ def arm():
     s += f'<path d="M4.5 24 Q6.6 22.7 8.7 24" fill="none" stroke="{SKIN_SH}" stroke-width="1.2" stroke-linecap="round"/>\n'
     s += f'<ellipse cx="6.5" cy="5.5" rx="5" ry="3.8" fill="{LEATHER}" {o(2.4)}/>\n'
     s += f'<ellipse cx="5.2" cy="4.4" rx="2.4" ry="1.4" fill="{LEATHER_HI}"/>\n'
-    return svg(13, 30, s)
+    return figure_part(13, 30, s)
 
 def thigh():
     s = f'<path d="M2 3 C2 1.8 10 1.8 10 3 L9.5 15.5 C8.5 17.2 3.5 17.2 2.5 15.5 Z" fill="{CLOTH}" {o()}/>\n'
     s += f'<path d="M3.6 4 L4.2 13 L5.4 13 L5 4 Z" fill="{CLOTH_HI}"/>\n'
-    return svg(12, 18, s)
+    return figure_part(12, 18, s)
 
 def shin():
     s = f'<path d="M2 2.5 C2 1.5 9 1.5 9 2.5 L8.3 14.5 L2.7 14.5 Z" fill="{SKIN}" {o()}/>\n'
     s += f'<path d="M6.5 3 L6.6 14 L8.3 14 L8.8 3 Z" fill="{SKIN_SH}"/>\n'
     s += f'<path d="M2.4 6.5 L8.7 8.5 M2.6 10 L8.5 12" stroke="{LEATHER_SH}" stroke-width="1.6" stroke-linecap="round"/>\n'
-    return svg(11, 16, s)
+    return figure_part(11, 16, s)
 
 def foot():
     s = f'<path d="M2.5 1.8 L9.5 1.8 L10.5 3.5 C13.5 3.8 15.5 4.8 15.5 6.5 L1.5 6.5 Z" fill="{LEATHER}" {o(2.6)}/>\n'
     s += f'<path d="M3.5 2.8 L8.5 2.8 L8.8 4 L3.5 4.5 Z" fill="{LEATHER_HI}"/>\n'
     s += f'<path d="M1.8 6.4 L15.3 6.4" stroke="{OUT}" stroke-width="1.8"/>\n'
-    return svg(17, 8, s)
+    return figure_part(17, 8, s)
 
 def cleaver():
     # 18 x 44, grip at (9, 35): a heavy butcher's cleaver, edge forward.
@@ -110,7 +112,7 @@ def cleaver():
     s += f'<path d="M14.6 5 C16 11 16 20 15 26.5" fill="none" stroke="#FFFFFF" stroke-width="1" stroke-linecap="round"/>\n'
     s += f'<circle cx="8.3" cy="8" r="1.5" fill="{OUT}"/>\n'
     s += f'<rect x="5" y="28.5" width="7" height="3" fill="{BRONZE}" {o(1.6)}/>\n'
-    return svg(18, 44, s)
+    return figure_part(18, 44, s)
 
 def axe():
     # 18 x 44, grip at (9, 35): a long-hafted iron axe, crescent blade forward.
@@ -121,7 +123,7 @@ def axe():
     s += f'<path d="M11.4 7.6 C12.8 7.2 13.8 6.6 14.4 6 C14.8 9.5 14.8 12.5 14.4 15.5 Z" fill="{IRON_HI}"/>\n'
     s += f'<path d="M8 8 L2.5 11.5 L8 15 Z" fill="{IRON_SH}" {o(2.2)}/>\n'
     s += f'<rect x="7" y="6.5" width="4" height="13" rx="0.7" fill="{IRON_SH}" {o(1.8)}/>\n'
-    return svg(18, 44, s)
+    return figure_part(18, 44, s)
 
 PARTS = {
     "body": body(), "body_armour": body(True),

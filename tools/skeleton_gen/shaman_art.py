@@ -1,10 +1,14 @@
 """SVG parts of the shaman: a lean green orc healer in a hide vest with a bone necklace and a
 headdress of three bright feathers, leaning on a bone staff topped with a skull. Its healing
 glow is the same pale green."""
-from art_kit import svg, outline
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentlib.draw import figure_part, outline  # noqa: E402
 
 OUT = "#1E1A0E"
-o = outline(OUT)
+o = outline(OUT, 2.6)
 SKIN, SKIN_HI, SKIN_SH = "#6E8B3D", "#A0B380", "#4E6A2A"
 HIDE, HIDE_HI, HIDE_SH = "#9A6B3E", "#B98A58", "#6E4A28"
 BONE, BONE_SH = "#F2EBDD", "#C9BFA6"
@@ -35,7 +39,7 @@ def body():
     s += f'<path d="M12 30 L13.5 34 M18.5 31 L19.5 35 M25 31 L26 35" stroke="{HIDE_SH}" stroke-width="1.1" stroke-linecap="round"/>\n'
     s += f'<path d="M8.5 27.2 Q21 30.7 33 26.7" fill="none" stroke="{OUT}" stroke-width="3.4" stroke-linecap="round"/>\n'
     s += f'<path d="M8.5 27.2 Q21 30.7 33 26.7" fill="none" stroke="{RED}" stroke-width="1.8" stroke-linecap="round"/>\n'
-    return svg(40, 38, s)
+    return figure_part(40, 38, s)
 
 
 def face(ko):
@@ -73,7 +77,7 @@ def head(ko=False):
     s += f'<path d="M9 9.5 Q17.5 4.5 26 9" fill="none" stroke="{OUT}" stroke-width="4" stroke-linecap="round"/>\n'
     s += f'<path d="M9 9.5 Q17.5 4.5 26 9" fill="none" stroke="{BONE}" stroke-width="2.2" stroke-linecap="round"/>\n'
     s += '</g>\n'
-    return svg(30, 27 + e, s)
+    return figure_part(30, 27 + e, s)
 
 
 def arm():
@@ -83,28 +87,28 @@ def arm():
     s += f'<circle cx="6.6" cy="24.8" r="3.2" fill="{SKIN}" {o(2.4)}/>\n'
     s += f'<circle cx="6.5" cy="5.8" r="3.5" fill="{HIDE}" {o(2.4)}/>\n'
     s += f'<ellipse cx="5.4" cy="4.8" rx="1.5" ry="1" fill="{HIDE_HI}"/>\n'
-    return svg(13, 30, s)
+    return figure_part(13, 30, s)
 
 
 def thigh():
     s = f'<path d="M3 3 C3 2 9 2 9 3 L8.5 15.5 C7.8 16.8 4.2 16.8 3.5 15.5 Z" fill="{SKIN}" {o()}/>\n'
     s += f'<path d="M6.8 3.5 L6.6 15.8 L8.5 15.3 L9 3.5 Z" fill="{SKIN_SH}"/>\n'
     s += f'<path d="M2.6 2.5 L9.4 2.5 L9.2 8 L7.5 6.5 L6 9 L4.5 6.5 L2.8 8 Z" fill="{HIDE}" {o(1.5)}/>\n'
-    return svg(12, 18, s)
+    return figure_part(12, 18, s)
 
 
 def shin():
     s = f'<path d="M3 2.5 C3 1.6 8 1.6 8 2.5 L7.5 14.5 L3.5 14.5 Z" fill="{SKIN}" {o()}/>\n'
     s += f'<path d="M6.2 3 L6.1 14 L7.5 14 L7.9 3 Z" fill="{SKIN_SH}"/>\n'
     s += f'<path d="M3 10.3 L8 10.3 L7.8 12 L3.1 12 Z" fill="{BONE}" {o(1)}/>\n'
-    return svg(11, 16, s)
+    return figure_part(11, 16, s)
 
 
 def foot():
     s = f'<path d="M3 2 L8.5 2 L10 3.8 C13 3.6 15.8 4.5 15.8 6.5 L2 6.5 Z" fill="{HIDE}" {o(2.4)}/>\n'
     s += f'<path d="M4 2.9 L8 2.9 L8.5 4 L4 4.3 Z" fill="{HIDE_HI}"/>\n'
     s += f'<path d="M9.5 3.5 L9.7 6.2" stroke="{HIDE_SH}" stroke-width="1"/>\n'
-    return svg(17, 8, s)
+    return figure_part(17, 8, s)
 
 
 def staff():
@@ -125,7 +129,7 @@ def staff():
     s += f'<circle cx="8" cy="8.6" r="1.7" fill="{OUT}"/><circle cx="12.4" cy="8.6" r="1.7" fill="{OUT}"/>\n'
     s += f'<circle cx="8" cy="8.6" r="0.8" fill="{GLOW}"/><circle cx="12.4" cy="8.6" r="0.8" fill="{GLOW}"/>\n'
     s += f'<path d="M8.5 12.8 L8.5 14.6 M10.2 12.8 L10.2 14.6 M11.9 12.8 L11.9 14.6" stroke="{OUT}" stroke-width="0.8"/>\n'
-    return svg(20, 58, s)
+    return figure_part(20, 58, s)
 
 
 PARTS = {"body": body(), "head": head(), "head_ko": head(True), "arm": arm(), "thigh": thigh(),

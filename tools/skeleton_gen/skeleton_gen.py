@@ -6,6 +6,9 @@ script, rather than editing the JSON by hand, or the next run overwrites the edi
 """
 import json, math, os, re, sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentlib.output import CONTENT, write_text  # noqa: E402
+
 def fmt(v):
     if isinstance(v, float):
         r = round(v, 4)
@@ -58,14 +61,15 @@ def piecewise(points, p):
     return points[-1][1]
 
 def write_svgs(folder, parts):
-    os.makedirs(folder, exist_ok=True)
     for name, text in parts.items():
-        with open(os.path.join(folder, name + ".svg"), "w") as f:
-            f.write(text)
+        write_text(os.path.join(folder, name + ".svg"), text)
+
+
+def write_skeleton(name, doc):
+    """content/skeletons/<name>.json."""
+    write_text(f"skeletons/{name}.json", dump(doc))
 
 
 def content_dir():
-    """The content folder: the first argument, or the repository's own."""
-    if len(sys.argv) > 1:
-        return sys.argv[1]
-    return os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
+    """The content folder."""
+    return CONTENT

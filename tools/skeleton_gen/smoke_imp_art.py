@@ -1,9 +1,13 @@
 """SVG parts of the smoke imp: a pot-bellied, soot-grey little devil with bat ears and stubby
 horns, swinging a smoking censer on a short stick. Its cloud is the same lilac smoke."""
-from art_kit import svg, outline
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentlib.draw import figure_part, outline  # noqa: E402
 
 OUT = "#1E1726"
-o = outline(OUT)
+o = outline(OUT, 2.6)
 SKIN, SKIN_HI, SKIN_SH = "#8E7FA8", "#B5ABC6", "#665A80"
 HORN, HORN_HI = "#5A4A6A", "#7C6A8E"
 CLOTH, CLOTH_HI = "#3A3344", "#544A62"
@@ -30,7 +34,7 @@ def body():
     # soot smudges
     s += f'<ellipse cx="13" cy="20" rx="1.6" ry="1" fill="{SKIN_SH}" opacity="0.7"/>\n'
     s += f'<ellipse cx="28" cy="14.5" rx="1.3" ry="0.8" fill="{SKIN_SH}" opacity="0.7"/>\n'
-    return svg(40, 38, s)
+    return figure_part(40, 38, s)
 
 
 def head(ko=False):
@@ -57,7 +61,7 @@ def head(ko=False):
         # a sly grin with two fangs
         s += f'<path d="M15.5 18 Q20.5 22.5 25.5 18.2 Q20.5 19.8 15.5 18 Z" fill="#4A1830" {o(1.2)}/>\n'
         s += f'<path d="M18 18.9 L18.7 20.8 L19.4 19.2 Z M22.5 19.2 L23.1 20.7 L23.8 18.9 Z" fill="{TOOTH}"/>\n'
-    return svg(30, 27, s)
+    return figure_part(30, 27, s)
 
 
 def arm():
@@ -68,19 +72,19 @@ def arm():
     s += f'<path d="M4.5 26.5 L3.6 28.8 M6.6 27.5 L6.6 29.3 M8.6 26.5 L9.6 28.6" stroke="{OUT}" stroke-width="1.2" stroke-linecap="round"/>\n'
     s += f'<circle cx="6.5" cy="5.8" r="3.6" fill="{SKIN}" {o(2.4)}/>\n'
     s += f'<ellipse cx="5.4" cy="4.8" rx="1.6" ry="1" fill="{SKIN_HI}"/>\n'
-    return svg(13, 30, s)
+    return figure_part(13, 30, s)
 
 
 def thigh():
     s = f'<path d="M2.6 3 C2.6 1.8 9.4 1.8 9.4 3 L8.8 15.5 C8 16.9 4 16.9 3.2 15.5 Z" fill="{SKIN}" {o()}/>\n'
     s += f'<path d="M7 3.5 L6.8 15.8 L8.8 15.3 L9.4 3.5 Z" fill="{SKIN_SH}"/>\n'
-    return svg(12, 18, s)
+    return figure_part(12, 18, s)
 
 
 def shin():
     s = f'<path d="M3 2.5 C3 1.6 8 1.6 8 2.5 L7.4 14.5 L3.6 14.5 Z" fill="{SKIN}" {o()}/>\n'
     s += f'<path d="M6.2 3 L6.1 14 L7.4 14 L7.9 3 Z" fill="{SKIN_SH}"/>\n'
-    return svg(11, 16, s)
+    return figure_part(11, 16, s)
 
 
 def foot():
@@ -88,7 +92,7 @@ def foot():
     s = f'<path d="M3 2 L8.5 2 L10 3.6 C12.8 3.6 15.6 4.6 15.8 6.5 L2 6.5 Z" fill="{HORN}" {o(2.4)}/>\n'
     s += f'<path d="M4 2.9 L8 2.9 L8.5 4 L4 4.3 Z" fill="{HORN_HI}"/>\n'
     s += f'<path d="M11.5 4.2 L11.2 6.3" stroke="{OUT}" stroke-width="1" stroke-linecap="round"/>\n'
-    return svg(17, 8, s)
+    return figure_part(17, 8, s)
 
 
 def censer():
@@ -106,7 +110,7 @@ def censer():
     s += (f'<path d="M5 10 C2 9.5 1.5 6 4.2 5 C4 2 8 0.8 9.8 2.8 C11.5 0.8 15.8 2 15 5.2 C17.5 6.5 16.5 10 13.5 10 Z" '
           f'fill="{SMOKE}" {o(1.8)}/>\n')
     s += f'<path d="M6 8.5 C5 7 6 5.5 7.5 5.8" fill="none" stroke="{SMOKE_SH}" stroke-width="1.1" stroke-linecap="round"/>\n'
-    return svg(18, 44, s)
+    return figure_part(18, 44, s)
 
 
 PARTS = {"body": body(), "head": head(), "head_ko": head(True), "arm": arm(), "thigh": thigh(),

@@ -1,10 +1,14 @@
 """SVG parts of the swamp witch: a hunched, pale green hag in a ragged bog-teal robe and a tall
 crooked hat with a violet band, leaning on a gnarled staff with a glowing violet orb. Her
 summoning flash is the same violet."""
-from art_kit import svg, outline
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentlib.draw import figure_part, outline  # noqa: E402
 
 OUT = "#17201A"
-o = outline(OUT)
+o = outline(OUT, 2.6)
 SKIN, SKIN_HI, SKIN_SH = "#9DB87A", "#BFD0A8", "#6F8A52"
 HAT, HAT_HI, HAT_SH = "#3D5A3A", "#557A50", "#26381F"
 BAND = "#B18CFF"
@@ -35,7 +39,7 @@ def body():
     s += (f'<path d="M7.5 29 L34 28 L33.5 33 L31.5 37.5 L28.5 34.5 L25 37.8 L22 34.5 L18.5 37.8 L15.5 34.5 L12 37.5 '
           f'L9.5 34 L7 35.5 Z" fill="{ROBE}" {o(2.2)}/>\n')
     s += f'<path d="M10 34 Q12 32 14 34 M20 34.5 Q22 32.5 24 34.5 M28 34 Q30 32 31.5 33.5" fill="none" stroke="{MOSS}" stroke-width="1.6" stroke-linecap="round"/>\n'
-    return svg(40, 38, s)
+    return figure_part(40, 38, s)
 
 
 def face(ko):
@@ -72,7 +76,7 @@ def head(ko=False):
     s += (f'<path d="M2 {e + 10} C6 {e + 6.5} 13 {e + 6} 18 {e + 6.2} C23 {e + 6.4} 27.5 {e + 7.5} 29.5 {e + 10} '
           f'C25 {e + 9.5} 21 {e + 9.3} 16.5 {e + 9.5} C10.5 {e + 9.8} 5.5 {e + 10.5} 2 {e + 10} Z" fill="{HAT}" {o(2)}/>\n')
     s += f'<path d="M5 {e + 9.6} C9 {e + 8.2} 13 {e + 7.8} 17 {e + 7.8}" fill="none" stroke="{HAT_SH}" stroke-width="1.1" stroke-linecap="round"/>\n'
-    return svg(30, 27 + e, s)
+    return figure_part(30, 27 + e, s)
 
 
 def arm():
@@ -83,7 +87,7 @@ def arm():
     s += f'<path d="M3.5 4.5 L5.5 4.5 L5 13 L3.8 12 Z" fill="{ROBE_HI}"/>\n'
     s += f'<circle cx="6.6" cy="24.8" r="3" fill="{SKIN}" {o(2.3)}/>\n'
     s += f'<path d="M4.5 26.8 L3.8 29 M6.6 27.7 L6.6 29.4 M8.7 26.8 L9.5 28.8" stroke="{OUT}" stroke-width="1.1" stroke-linecap="round"/>\n'
-    return svg(13, 30, s)
+    return figure_part(13, 30, s)
 
 
 def thigh():
@@ -91,7 +95,7 @@ def thigh():
     s = f'<path d="M1.5 2.5 C1.5 1.4 10.5 1.4 10.5 2.5 L11 14.5 L9 17 L6.5 14.8 L4 17 L1 14.5 Z" fill="{ROBE}" {o()}/>\n'
     s += f'<path d="M7.8 3.5 L8.3 14 L9.6 13.5 L9.5 3.5 Z" fill="{ROBE_SH}"/>\n'
     s += f'<path d="M3 13.5 Q4.5 12.5 6 14" fill="none" stroke="{MOSS}" stroke-width="1.2" stroke-linecap="round"/>\n'
-    return svg(12, 18, s)
+    return figure_part(12, 18, s)
 
 
 def shin():
@@ -99,14 +103,14 @@ def shin():
     s = f'<path d="M3.2 2.5 C3.2 1.6 7.8 1.6 7.8 2.5 L7.3 14.5 L3.7 14.5 Z" fill="#3B2E45" {o()}/>\n'
     for y in (5, 8.5, 12):
         s += f'<path d="M3.4 {y} L7.6 {y}" stroke="{BAND}" stroke-width="1.2"/>\n'
-    return svg(11, 16, s)
+    return figure_part(11, 16, s)
 
 
 def foot():
     # a pointed, curled-toe boot
     s = f'<path d="M3 2 L8.5 2 L10 3.8 C13 3.8 14.5 4.2 15.5 2.5 C16.5 4.5 15.8 6.5 13.5 6.5 L2 6.5 Z" fill="#3B2E45" {o(2.2)}/>\n'
     s += f'<path d="M4 2.9 L8 2.9 L8.5 4 L4 4.3 Z" fill="#55456A"/>\n'
-    return svg(17, 8, s)
+    return figure_part(17, 8, s)
 
 
 def staff():
@@ -126,7 +130,7 @@ def staff():
     for d in ("M9 16 C5 15.5 3.5 12 4.2 8.5", "M11 16 C15 15.5 16.5 12 15.8 8.5", "M10 16.5 L10 14.2"):
         s += f'<path d="{d}" fill="none" stroke="{OUT}" stroke-width="2.8" stroke-linecap="round"/>\n'
         s += f'<path d="{d}" fill="none" stroke="{WOOD}" stroke-width="1.3" stroke-linecap="round"/>\n'
-    return svg(20, 62, s)
+    return figure_part(20, 62, s)
 
 
 PARTS = {"body": body(), "head": head(), "head_ko": head(True), "arm": arm(), "thigh": thigh(),

@@ -1,6 +1,12 @@
 """SVG parts of the warlord: an orc chieftain in blackened plate with a crimson sash, a horned
 helm and a great two-bladed axe. Boss accent: crimson and gold.
 1 SVG unit = 0.01 world units before the figure's scale; art faces right, light from the top left."""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentlib.draw import figure_part, outline  # noqa: E402
+
 OUT = "#1C1310"
 SKIN, SKIN_HI, SKIN_SH = "#5F7D45", "#7E9E5C", "#43592F"
 PLATE, PLATE_HI, PLATE_SH = "#454B57", "#6C7482", "#2C3039"
@@ -12,13 +18,7 @@ WOOD, WOOD_HI = "#5B3A20", "#7A5230"
 STEEL, STEEL_HI = "#9AA3AB", "#D8DEE2"
 
 
-def svg(w, h, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w*4}" height="{h*4}" viewBox="0 0 {w} {h}">\n'
-            f'{body}</svg>\n')
-
-
-def o(w=2.4):
-    return f'stroke="{OUT}" stroke-width="{w}" stroke-linejoin="round" stroke-linecap="round"'
+o = outline(OUT, 2.4)
 
 
 def body():
@@ -42,7 +42,7 @@ def body():
     s += f'<path d="M18.5 32.5 L31 32 L30 37.5 L24.8 35.8 L19.5 37.5 Z" fill="{CRIMSON}" {o(1.8)}/>\n'
     s += f'<rect x="23.5" y="27.3" width="6" height="5" rx="1" fill="{GOLD}" {o(1.4)}/>\n'
     s += f'<rect x="25" y="28.5" width="3" height="2.6" rx="0.5" fill="{GOLD_HI}"/>\n'
-    return svg(40, 38, s)
+    return figure_part(40, 38, s)
 
 
 def head(ko=False):
@@ -71,7 +71,7 @@ def head(ko=False):
     s += f'<path d="M9 9.5 C9.5 6 13 3.5 17.5 3.6 C13.5 5 11 7.5 10.5 10.5 Z" fill="{PLATE_HI}"/>\n'
     s += f'<path d="M6.8 13.6 L18 12.3 M21 11.9 L28 11.4" stroke="{GOLD}" stroke-width="1.3" stroke-linecap="round"/>\n'
     s += f'<circle cx="17.5" cy="4.2" r="1.2" fill="{GOLD}" {o(1)}/>\n'
-    return svg(30, 27, s)
+    return figure_part(30, 27, s)
 
 
 def arm():
@@ -85,14 +85,14 @@ def arm():
     s += f'<path d="M0.8 7.5 C0.5 2.5 4 0.8 6.5 0.8 C9 0.8 12.5 2.5 12.2 7.5 Q6.5 9.5 0.8 7.5 Z" fill="{PLATE}" {o(2.2)}/>\n'
     s += f'<path d="M2.5 5.5 C2.6 3.5 4.5 2.3 6.2 2.3 C4.6 3.2 3.8 4.5 3.7 6 Z" fill="{PLATE_HI}"/>\n'
     s += f'<path d="M1 7.6 Q6.5 9.6 12 7.6" fill="none" stroke="{GOLD}" stroke-width="1.1"/>\n'
-    return svg(13, 30, s)
+    return figure_part(13, 30, s)
 
 
 def thigh():
     s = f'<path d="M1.8 3 C1.8 1.6 10.2 1.6 10.2 3 L9.6 15.5 C8.6 17.2 3.4 17.2 2.4 15.5 Z" fill="{PLATE_SH}" {o()}/>\n'
     s += f'<path d="M3.5 4 L4 13.5 L5.3 13.5 L5 4 Z" fill="{PLATE}"/>\n'
     s += f'<path d="M1.8 2.4 L10.2 2.4 L10 8 L6 9.5 L2 8 Z" fill="{CRIMSON}" {o(1.6)}/>\n'
-    return svg(12, 18, s)
+    return figure_part(12, 18, s)
 
 
 def shin():
@@ -101,14 +101,14 @@ def shin():
     s += f'<path d="M3 3 L4 12 L5 12 L4.6 3 Z" fill="{PLATE_HI}"/>\n'
     s += f'<circle cx="5.5" cy="3.2" r="2.2" fill="{PLATE}" {o(1.6)}/>\n'
     s += f'<circle cx="5.5" cy="3.2" r="0.8" fill="{GOLD}"/>\n'
-    return svg(11, 16, s)
+    return figure_part(11, 16, s)
 
 
 def foot():
     s = f'<path d="M2.3 1.6 L9.8 1.6 L10.8 3.3 C13.8 3.5 15.7 4.7 15.7 6.5 L1.3 6.5 Z" fill="{PLATE}" {o(2.4)}/>\n'
     s += f'<path d="M3.4 2.6 L8.8 2.6 L9.1 3.8 L3.4 4.3 Z" fill="{PLATE_HI}"/>\n'
     s += f'<path d="M1.6 6.4 L15.5 6.4" stroke="{OUT}" stroke-width="1.8"/>\n'
-    return svg(17, 8, s)
+    return figure_part(17, 8, s)
 
 
 def greataxe():
@@ -126,7 +126,7 @@ def greataxe():
     s += f'<path d="M6.6 8.8 C5 8.4 3.6 7.6 2.8 6.8 C2.2 10.5 2.2 13 2.6 15 Z" fill="{STEEL_HI}"/>\n'
     s += f'<path d="M9 0.8 L10.4 5.5 L7.6 5.5 Z" fill="{STEEL}" {o(1.4)}/>\n'
     s += f'<rect x="7" y="10.5" width="4" height="6" rx="0.8" fill="{GOLD}" {o(1.4)}/>\n'
-    return svg(18, 44, s)
+    return figure_part(18, 44, s)
 
 
 PARTS = {"body": body(), "head": head(), "head_ko": head(True), "arm": arm(), "thigh": thigh(),

@@ -5,7 +5,11 @@ rotary gallop (near fore, far fore, near hind, far hind a little apart), the att
 and bite, the death a collapse onto its side.
 """
 import math
-from skeleton_gen import *
+import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from skeleton_gen import *  # noqa: E402
+from contentlib.draw import figure_part, outline  # noqa: E402
 
 ROOT = content_dir()
 ART = "art/units/wolf/"
@@ -16,12 +20,7 @@ EYE, NOSE, MOUTH, FANG = "#F5C542", "#1C130C", "#7A1E2C", "#FFFFFF"
 BACK = "#A89C90"
 
 
-def svg(w, h, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w*4}" height="{h*4}" viewBox="0 0 {w} {h}">\n{body}</svg>\n')
-
-
-def o(w=2.4):
-    return f'stroke="{OUT}" stroke-width="{w}" stroke-linejoin="round" stroke-linecap="round"'
+o = outline(OUT, 2.4)
 
 
 def body():
@@ -35,7 +34,7 @@ def body():
     s += f'<path d="M40 5 L43 2.3 L44.5 5 L47.5 2.8 L48 6" fill="{FUR}" {o(1.8)}/>\n'
     for x in (18, 24, 30):
         s += f'<path d="M{x} 12 q2 1.5 4 0.5" fill="none" stroke="{FUR_SH}" stroke-width="1.2" stroke-linecap="round"/>\n'
-    return svg(56, 26, s)
+    return figure_part(56, 26, s)
 
 
 def head(kind="normal"):
@@ -64,7 +63,7 @@ def head(kind="normal"):
         s += f'<path d="M14 9 L19 9.8" stroke="{OUT}" stroke-width="1.3" stroke-linecap="round"/>\n'
         s += f'<path d="M20.5 16 Q25 16.5 29 14.8" fill="none" stroke="{OUT}" stroke-width="1.2" stroke-linecap="round"/>\n'
         s += f'<path d="M24 15.9 L24.7 18 L25.5 15.8 Z" fill="{FANG}" stroke="{OUT}" stroke-width="0.5"/>\n'
-    return svg(32, 24, s)
+    return figure_part(32, 24, s)
 
 
 def tail():
@@ -72,7 +71,7 @@ def tail():
     s = f'<path d="M27 5 C21 2 12 1.5 5 3.5 C1.5 4.5 0.8 7 2.5 8.5 C6 11 15 10.5 22 8.5 L27 8 Z" fill="{FUR}" {o(2.2)}/>\n'
     s += f'<path d="M5 3.6 C1.6 4.5 0.8 7 2.5 8.5 C4 9.6 6 10 8 10 C5.5 8 5 5.5 5 3.6 Z" fill="{CREAM}"/>\n'
     s += f'<path d="M12 3.8 C17 3 22 3.5 25 4.8" fill="none" stroke="{FUR_HI}" stroke-width="1.3" stroke-linecap="round"/>\n'
-    return svg(28, 12, s)
+    return figure_part(28, 12, s)
 
 
 def upper(hind=False):
@@ -83,7 +82,7 @@ def upper(hind=False):
     else:
         s = f'<path d="M2 3.5 C2 1.2 8 1.2 8 3.5 L7 15.5 C6.3 17 3.7 17 3 15.5 Z" fill="{FUR}" {o()}/>\n'
         s += f'<path d="M5.8 3.5 L5.5 15.8 L7 15.4 L7.8 3.5 Z" fill="{FUR_SH}"/>\n'
-    return svg(10, 18, s)
+    return figure_part(10, 18, s)
 
 
 def lower():
@@ -91,7 +90,7 @@ def lower():
     s = f'<path d="M3.5 2.5 C3.5 1.2 6.5 1.2 6.5 2.5 L6.3 13 L10.8 14.3 C11.8 14.8 11.5 16.5 10.3 16.5 L3.5 16.5 C2.8 16.5 2.6 15.5 3 14.8 Z" fill="{FUR}" {o(2.2)}/>\n'
     s += f'<path d="M5.5 3 L5.3 13.5 L6.3 13.3 L6.4 3 Z" fill="{FUR_SH}"/>\n'
     s += f'<path d="M7.8 16.4 L8 14.9 M9.5 16.4 L9.7 15.2" stroke="{OUT}" stroke-width="0.8" stroke-linecap="round"/>\n'
-    return svg(12, 18, s)
+    return figure_part(12, 18, s)
 
 
 PARTS = {"body": body(), "head": head(), "head_bite": head("bite"), "head_ko": head("ko"), "tail": tail(),
@@ -260,7 +259,5 @@ doc = {
         "die": die(),
     },
 }
-with open(ROOT + "/skeletons/wolf.json", "w") as f:
-    f.write(dump(doc))
+write_skeleton("wolf", doc)
 write_svgs(ROOT + "/" + ART, PARTS)
-print("wrote", ROOT + "/skeletons/wolf.json")

@@ -9,10 +9,9 @@ the spells across a battle.
 """
 import json, math, os, random, sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "flow_art"))
-from svg import OUTLINE, doc, n, write, write_json  # noqa: E402
-
-O = f'stroke="{OUTLINE}" stroke-linejoin="round" stroke-linecap="round"'
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentlib.draw import OUTLINE, OUTLINED as O, num as n, svg  # noqa: E402
+from contentlib.output import write_json, write_text  # noqa: E402
 
 SPELLS = {
     # Arrows in three volleys: quick, cheap, the first spell a player has.
@@ -37,7 +36,7 @@ SPELLS = {
 
 def badge(bg, bg_dark, body):
     """A round spell badge 160 px across: rim, face lit from the top left, the symbol."""
-    return doc(160, 160, (0, 0, 160, 160), f"""\
+    return svg(160, 160, f"""\
 <circle cx="80" cy="84" r="70" fill="{bg_dark}" {O} stroke-width="9"/>
 <circle cx="80" cy="78" r="66" fill="{bg}" {O} stroke-width="9"/>
 <path d="M26 62 A58 58 0 0 1 110 24" fill="none" stroke="#FFFFFF" stroke-width="8" opacity="0.45"/>
@@ -109,7 +108,7 @@ def highlight():
         a = math.radians(k * 30)
         rays.append(f'<path d="M{n(100 + 84 * math.cos(a))} {n(100 + 84 * math.sin(a))} '
                     f'L{n(100 + 97 * math.cos(a))} {n(100 + 97 * math.sin(a))}" stroke="#FFF3A0" stroke-width="7" stroke-linecap="round"/>')
-    return doc(200, 200, (0, 0, 200, 200), f"""\
+    return svg(200, 200, f"""\
 <circle cx="100" cy="100" r="89" fill="none" stroke="#FFD23F" stroke-width="20" opacity="0.4"/>
 <circle cx="100" cy="100" r="82" fill="none" stroke="{OUTLINE}" stroke-width="14"/>
 <circle cx="100" cy="100" r="82" fill="none" stroke="#FFD23F" stroke-width="8"/>
@@ -119,14 +118,14 @@ def highlight():
 
 def cooldown():
     """The shade over a cooling icon (filled clockwise as the seconds run out)."""
-    return doc(160, 160, (0, 0, 160, 160), """\
+    return svg(160, 160, """\
 <circle cx="80" cy="78" r="70" fill="#14202C" opacity="0.68"/>
 """)
 
 
 def arrow_falling():
     """One arrow of the rain, pointing straight down (particles do not turn)."""
-    return doc(20, 80, (0, 0, 20, 80), f"""\
+    return svg(20, 80, f"""\
 <path d="M10 4 L10 58" stroke="{OUTLINE}" stroke-width="8" stroke-linecap="round"/>
 <path d="M10 4 L10 58" stroke="#C98A4B" stroke-width="3.5" stroke-linecap="round"/>
 <path d="M3 10 L10 0 L17 10 L10 5 Z" fill="#E8443A" {O} stroke-width="2.5"/>
@@ -136,7 +135,7 @@ def arrow_falling():
 
 def arrow_stuck():
     """An arrow stuck in the ground after a volley: its shaft and fletching above the dirt."""
-    return doc(24, 48, (0, 0, 24, 48), f"""\
+    return svg(24, 48, f"""\
 <ellipse cx="12" cy="42" rx="10" ry="4" fill="#5A3A1E" opacity="0.6"/>
 <path d="M12 8 L12 42" stroke="{OUTLINE}" stroke-width="7" stroke-linecap="round"/>
 <path d="M12 8 L12 42" stroke="#C98A4B" stroke-width="3" stroke-linecap="round"/>
@@ -152,7 +151,7 @@ def target_ring():
         dashes.append(f'<path d="M{n(100 + 88 * math.cos(a0))} {n(100 + 88 * math.sin(a0))} '
                       f'A88 88 0 0 1 {n(100 + 88 * math.cos(a1))} {n(100 + 88 * math.sin(a1))}" '
                       'fill="none" stroke="#E8443A" stroke-width="7" stroke-linecap="round"/>')
-    return doc(200, 200, (0, 0, 200, 200), f"""\
+    return svg(200, 200, f"""\
 <circle cx="100" cy="100" r="92" fill="#E8443A" opacity="0.12"/>
 <circle cx="100" cy="100" r="88" fill="none" stroke="{OUTLINE}" stroke-width="12" opacity="0.55"/>
 {"".join(dashes)}
@@ -179,7 +178,7 @@ def ice_lake():
             x, y = x + 34 * math.cos(a), y + 34 * math.sin(a)
             seg.append(f"L{n(x)} {n(y)}")
         cracks.append(f'<path d="{" ".join(seg)}" fill="none" stroke="#FFFFFF" stroke-width="4" stroke-linecap="round" opacity="0.8"/>')
-    return doc(300, 300, (0, 0, 300, 300), f"""\
+    return svg(300, 300, f"""\
 <path d="{d}" fill="#9EDFF2" fill-opacity="0.78" {O} stroke-width="10"/>
 <ellipse cx="150" cy="150" rx="96" ry="92" fill="#C8F0FA" opacity="0.55"/>
 {"".join(cracks)}
@@ -189,14 +188,14 @@ def ice_lake():
 
 
 def snowflake():
-    return doc(40, 40, (0, 0, 40, 40), f"""\
+    return svg(40, 40, f"""\
 {snowflake_arms(20, 20, 15, 7, OUTLINE)}
 {snowflake_arms(20, 20, 15, 3.5, "#FFFFFF")}
 """)
 
 
 def fireball_sprite():
-    return doc(64, 64, (0, 0, 64, 64), fireball(20, 44, 11))
+    return svg(64, 64, fireball(20, 44, 11))
 
 
 def art():
@@ -207,7 +206,7 @@ def art():
         "target_ring": target_ring(), "ice_lake": ice_lake(), "snowflake": snowflake(),
         "fireball": fireball_sprite(),
     }.items():
-        write(f"art/spells/{name}.svg", text)
+        write_text(f"art/spells/{name}.svg", text)
 
 
 # --- Templates ---------------------------------------------------------------------------

@@ -8,8 +8,7 @@ anywhere:
 The numbers a designer tunes are in TOWERS below (prices, ranges, skill cooldowns); edit them
 here and run again, rather than editing the JSON. The shooting part of each shooting tower
 ("RangedAttack", content/templates/towers/attacks/<type>_<tier>.json) belongs to the attack
-content and is only referenced here; a missing one is written as a stub with the range
-collider, for the attack content to fill in.
+content (tools/attack_content/attacks.py) and is only referenced here.
 
 Ring layout: the ring is a world-space canvas child of the tower, 0.01 world units per
 reference pixel. Icons are 110 reference pixels (1.1 units, above the 96-pixel touch
@@ -18,10 +17,10 @@ built tower's icons on one of 150 px around the middle of its body: next tier or
 top, sell at the bottom, the ballista's mode switch on the left, the barracks' rally move on
 the right.
 """
-import json, math, os, re
+import json, math, os, re, sys
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-TEMPLATES = os.path.join(ROOT, "content", "templates", "towers")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentlib.output import write_text  # noqa: E402
 
 KINDS = ["ballista", "barracks", "cannon", "fire", "goldmine", "light", "ice"]
 NAMES = {"ballista": "Ballista", "barracks": "Barracks", "cannon": "Cannon", "fire": "Fire",
@@ -232,22 +231,6 @@ def empty_place():
             "children": [click_area(), ring(icons, 150, 0.1)]}
 
 
-def attack_stub(kind, tier):
-    """Only the reach, until the attack content fills in its shooting."""
-    radius = round(2 * TOWERS[kind]["range"][tier - 1], 2)
-    stub = {"name": "RangedAttack", "layer": "Sensor", "components": [
-        {"type": "CircleCollider2D", "radius": radius, "isTrigger": True}]}
-    if kind == "ballista":
-        # What the mode switch refers to.
-        stub["components"] += [{"type": "AiTriggerCollider", "tags": ["Enemy", "FlyingEnemy"]},
-                               {"type": "AttackRanged", "towerName": "Ballista"}]
-        stub["children"] = [{"name": "Weapon", "children": [
-            {"name": point, "children": [{"name": "bullet", "components": [
-                {"type": "SpriteRenderer", "sprite": "img:art/towers/bolt"}]}]}
-            for point in ("FirePoint", "Pull")]}]
-    return stub
-
-
 def others():
     out = {}
     out["BuildingPlace"] = {"name": "BuildingPlace", "layer": "Tower", "components": [
@@ -340,25 +323,18 @@ def skills():
     return out
 
 
-def write(rel, data, overwrite=True):
-    path = os.path.join(TEMPLATES, rel + ".json")
-    if not overwrite and os.path.exists(path):
-        return
-    os.makedirs(os.path.dirname(path), exist_ok=True)
+def write(rel, data):
     text = json.dumps(data, indent=1)
     # Short lists of numbers (positions, sizes, colours) on one line.
     text = re.sub(r"\[\s*(-?[\d.]+(?:,\s*-?[\d.]+)*)\s*\]",
                   lambda m: "[" + ", ".join(v.strip() for v in m.group(1).split(",")) + "]", text)
-    with open(path, "w") as f:
-        f.write(text + "\n")
+    write_text(f"templates/towers/{rel}.json", text + "\n")
 
 
 def main():
     for kind in KINDS:
         for tier in (1, 2, 3):
             write(f"{kind}_{tier}", tower(kind, tier))
-            if kind in SHOOTS:
-                write(f"attacks/{kind}_{tier}", attack_stub(kind, tier), overwrite=False)
     write("BuildingPlaceEmpty", empty_place())
     for rel, data in others().items():
         write(rel, data)

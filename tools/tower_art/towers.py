@@ -12,10 +12,12 @@ with the sprite pivot (0.5, 0.1). The shooting towers leave their top free: the 
 drawn by the attack's own art at the body's top (WEAPON_TOP below, in world units above the
 ground point).
 """
-import math, os
+import math, os, sys
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-ART = os.path.join(ROOT, "content", "art", "towers")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentlib.draw import Pen, shade, svg  # noqa: E402
+from contentlib.output import write_text  # noqa: E402
+
 INK = "#231610"
 W, H = 150, 180
 GX, GY = 75, 162  # ground point
@@ -25,61 +27,9 @@ GX, GY = 75, 162  # ground point
 WEAPON_TOP = {1: 0.62, 2: 0.74, 3: 0.86}
 
 
-def n(v):
-    r = round(float(v), 2)
-    return int(r) if r == int(r) else r
-
-
-def shade(c, f):
-    c = c.lstrip("#")
-    r, g, b = (int(c[i:i + 2], 16) for i in (0, 2, 4))
-    if f >= 1:
-        r, g, b = (int(x + (255 - x) * (f - 1)) for x in (r, g, b))
-    else:
-        r, g, b = (int(x * f) for x in (r, g, b))
-    return "#%02X%02X%02X" % tuple(max(0, min(255, x)) for x in (r, g, b))
-
-
-def svg(w, h, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
-            f'viewBox="0 0 {w} {h}">\n{body}</svg>\n')
-
-
-def stroke(sw):
-    return f'stroke="{INK}" stroke-width="{n(sw)}" stroke-linejoin="round" stroke-linecap="round"'
-
-
-def poly(points, fill, sw=5, extra=""):
-    p = " ".join(f"{n(x)},{n(y)}" for x, y in points)
-    s = stroke(sw) if sw else ""
-    return f'<polygon points="{p}" fill="{fill}" {s} {extra}/>\n'
-
-
-def path(d, fill="none", sw=5, extra=""):
-    s = stroke(sw) if sw else ""
-    return f'<path d="{d}" fill="{fill}" {s} {extra}/>\n'
-
-
-def line(x1, y1, x2, y2, colour=INK, sw=3, extra=""):
-    return (f'<path d="M{n(x1)} {n(y1)} L{n(x2)} {n(y2)}" stroke="{colour}" stroke-width="{n(sw)}" '
-            f'stroke-linecap="round" fill="none" {extra}/>\n')
-
-
-def rect(x, y, w, h, fill, sw=5, rx=0, extra=""):
-    if isinstance(rx, str):  # rect(..., sw, 'opacity="…"')
-        rx, extra = 0, rx
-    s = stroke(sw) if sw else ""
-    return f'<rect x="{n(x)}" y="{n(y)}" width="{n(w)}" height="{n(h)}" rx="{n(rx)}" fill="{fill}" {s} {extra}/>\n'
-
-
-def circle(cx, cy, r, fill, sw=5, extra=""):
-    s = stroke(sw) if sw else ""
-    return f'<circle cx="{n(cx)}" cy="{n(cy)}" r="{n(r)}" fill="{fill}" {s} {extra}/>\n'
-
-
-def ellipse(cx, cy, rx, ry, fill, sw=5, extra=""):
-    s = stroke(sw) if sw else ""
-    return f'<ellipse cx="{n(cx)}" cy="{n(cy)}" rx="{n(rx)}" ry="{n(ry)}" fill="{fill}" {s} {extra}/>\n'
+PEN = Pen(INK)
+n, stroke, poly, path, line, rect, circle, ellipse = (
+    PEN.n, PEN.stroke, PEN.poly, PEN.path, PEN.line, PEN.rect, PEN.circle, PEN.ellipse)
 
 
 def shadow(rx=56, ry=14):
@@ -634,35 +584,30 @@ def bolt(air):
     return svg(60, 32, out)
 
 
-def write(rel, text):
-    p = os.path.join(ART, rel)
-    os.makedirs(os.path.dirname(p), exist_ok=True)
-    with open(p, "w") as f:
-        f.write(text)
 
 
 def main():
     for kind, draw in TYPES.items():
         for tier in (1, 2, 3):
-            write(f"{kind}_{tier}.svg", svg(W, H, draw(tier)))
-        write(f"ring/build_{kind}.svg", svg(ICON, ICON, build_icon(kind)))
+            write_text(f"art/towers/{kind}_{tier}.svg", svg(W, H, draw(tier)))
+        write_text(f"art/towers/ring/build_{kind}.svg", svg(ICON, ICON, build_icon(kind)))
         for tier in (2, 3):
-            write(f"ring/upgrade_{kind}_{tier}.svg", svg(ICON, ICON, upgrade_icon(kind, tier)))
+            write_text(f"art/towers/ring/upgrade_{kind}_{tier}.svg", svg(ICON, ICON, upgrade_icon(kind, tier)))
         if kind != "goldmine":
-            write(f"ring/skill_{kind}.svg", svg(ICON, ICON, skill_icon(kind)))
-    write("ring/locked.svg", svg(ICON, ICON, locked_icon()))
-    write("ring/sell.svg", svg(ICON, ICON, sell_icon()))
-    write("ring/move.svg", svg(ICON, ICON, move_icon()))
-    write("ring/cooldown.svg", svg(ICON, ICON, cooldown_overlay()))
-    write("ring/mode_air.svg", svg(ICON, ICON, mode_icon(True)))
-    write("ring/mode_all.svg", svg(ICON, ICON, mode_icon(False)))
-    write("ring/ring.svg", ring_back())
-    write("ring/price_tag.svg", price_tag())
-    write("range.svg", range_circle())
-    write("no_gold.svg", no_gold())
-    write("rally_flag.svg", rally_flag())
-    write("bolt.svg", bolt(False))
-    write("bolt_air.svg", bolt(True))
+            write_text(f"art/towers/ring/skill_{kind}.svg", svg(ICON, ICON, skill_icon(kind)))
+    write_text("art/towers/ring/locked.svg", svg(ICON, ICON, locked_icon()))
+    write_text("art/towers/ring/sell.svg", svg(ICON, ICON, sell_icon()))
+    write_text("art/towers/ring/move.svg", svg(ICON, ICON, move_icon()))
+    write_text("art/towers/ring/cooldown.svg", svg(ICON, ICON, cooldown_overlay()))
+    write_text("art/towers/ring/mode_air.svg", svg(ICON, ICON, mode_icon(True)))
+    write_text("art/towers/ring/mode_all.svg", svg(ICON, ICON, mode_icon(False)))
+    write_text("art/towers/ring/ring.svg", ring_back())
+    write_text("art/towers/ring/price_tag.svg", price_tag())
+    write_text("art/towers/range.svg", range_circle())
+    write_text("art/towers/no_gold.svg", no_gold())
+    write_text("art/towers/rally_flag.svg", rally_flag())
+    write_text("art/towers/bolt.svg", bolt(False))
+    write_text("art/towers/bolt_air.svg", bolt(True))
 
 
 if __name__ == "__main__":

@@ -5,11 +5,9 @@ Run `python3 tools/uikit_art/kit_art.py`; it writes content/art/ui/.
 """
 import math, os, sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "flow_art"))
-from svg import OUTLINE, doc, n, shade, write  # noqa: E402
-
-O = f'stroke="{OUTLINE}" stroke-linejoin="round" stroke-linecap="round"'
-
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentlib.draw import OUTLINE, OUTLINED as O, num as n, shade, svg  # noqa: E402
+from contentlib.output import write_text  # noqa: E402
 
 def star_path(cx, cy, outer, inner, points=5):
     d = []
@@ -32,7 +30,7 @@ def dialog_board():
         f'<circle cx="{x}" cy="{y}" r="11" fill="#C9B48A" {O} stroke-width="4"/>'
         f'<circle cx="{x - 3}" cy="{y - 3}" r="4" fill="#FFF3D0"/>'
         for x, y in ((48, 48), (w - 48, 48), (48, h - 48), (w - 48, h - 48)))
-    return doc(w, h, (0, 0, w, h), f"""\
+    return svg(w, h, f"""\
 <rect x="10" y="22" width="{w - 20}" height="{h - 28}" rx="46" fill="#000000" opacity="0.3"/>
 <rect x="10" y="10" width="{w - 20}" height="{h - 24}" rx="46" fill="#9A6434" {O} stroke-width="12"/>
 {planks}
@@ -47,7 +45,7 @@ def dialog_board():
 def ribbon(fill="#D8453A"):
     w, h = 760, 170
     dark = shade(fill, 0.62)
-    return doc(w, h, (0, 0, w, h), f"""\
+    return svg(w, h, f"""\
 <path d="M8 58 L120 58 L120 150 L70 122 L8 150 L40 104 Z" fill="{dark}" {O} stroke-width="8"/>
 <path d="M{w - 8} 58 L{w - 120} 58 L{w - 120} 150 L{w - 70} 122 L{w - 8} 150 L{w - 40} 104 Z" fill="{dark}" {O} stroke-width="8"/>
 <path d="M90 18 Q{w / 2} 0 {w - 90} 18 L{w - 90} 128 Q{w / 2} 110 90 128 Z" fill="{fill}" {O} stroke-width="9"/>
@@ -57,7 +55,7 @@ def ribbon(fill="#D8453A"):
 
 def toast_plate():
     w, h = 900, 120
-    return doc(w, h, (0, 0, w, h), f"""\
+    return svg(w, h, f"""\
 <rect x="6" y="12" width="{w - 12}" height="{h - 16}" rx="50" fill="#000000" opacity="0.3"/>
 <rect x="6" y="6" width="{w - 12}" height="{h - 18}" rx="50" fill="#2F2118" {O} stroke-width="7" opacity="0.92"/>
 <rect x="40" y="16" width="{w - 80}" height="20" rx="10" fill="#FFFFFF" opacity="0.12"/>
@@ -66,7 +64,7 @@ def toast_plate():
 
 def text_field():
     w, h = 800, 200
-    return doc(w, h, (0, 0, w, h), f"""\
+    return svg(w, h, f"""\
 <rect x="6" y="6" width="{w - 12}" height="{h - 12}" rx="24" fill="#FFFDF4" {O} stroke-width="7"/>
 <rect x="20" y="18" width="{w - 40}" height="14" rx="7" fill="#E8DCC0"/>
 """)
@@ -76,7 +74,7 @@ def text_field():
 
 def big_button(fill):
     dark = shade(fill, 0.62)
-    return doc(560, 160, (0, 0, 560, 160), f"""\
+    return svg(560, 160, f"""\
 <rect x="8" y="20" width="544" height="132" rx="40" fill="{dark}" {O} stroke-width="8"/>
 <rect x="8" y="8" width="544" height="128" rx="40" fill="{fill}" {O} stroke-width="8"/>
 <rect x="36" y="20" width="488" height="34" rx="17" fill="#FFFFFF" opacity="0.3"/>
@@ -85,7 +83,7 @@ def big_button(fill):
 
 def round_button(fill, glyph):
     dark = shade(fill, 0.62)
-    return doc(128, 128, (0, 0, 128, 128), f"""\
+    return svg(128, 128, f"""\
 <circle cx="64" cy="68" r="56" fill="{dark}" {O} stroke-width="7"/>
 <circle cx="64" cy="62" r="54" fill="{fill}" {O} stroke-width="7"/>
 <ellipse cx="48" cy="36" rx="24" ry="12" fill="#FFFFFF" opacity="0.35"/>
@@ -164,7 +162,7 @@ def g_star():
 
 
 def icon(glyph):
-    return doc(128, 128, (0, 0, 128, 128), glyph + "\n")
+    return svg(128, 128, glyph + "\n")
 
 
 # --- Switches, stars -----------------------------------------------------------------------
@@ -175,7 +173,7 @@ def switch_track(on):
     mark = (f'<path d="M40 50 L54 64 L78 36" fill="none" stroke="#FFFFFF" stroke-width="10" stroke-linecap="round" stroke-linejoin="round"/>'
             if on else
             f'<path d="M128 38 L156 62 M156 38 L128 62" stroke="#FFFFFF" stroke-width="10" stroke-linecap="round"/>')
-    return doc(200, 100, (0, 0, 200, 100), f"""\
+    return svg(200, 100, f"""\
 <rect x="6" y="10" width="188" height="84" rx="42" fill="{shade(fill, 0.6)}" {O} stroke-width="7"/>
 <rect x="6" y="6" width="188" height="82" rx="41" fill="{fill}" {O} stroke-width="7"/>
 {mark}
@@ -186,7 +184,7 @@ def switch_track(on):
 
 def star_big(on):
     fill, hi = ("#FFD84A", "#FFF3A8") if on else ("#B9AE96", "#D8CFBA")
-    return doc(128, 128, (0, 0, 128, 128), f"""\
+    return svg(128, 128, f"""\
 <path d="{star_path(64, 68, 58, 26)}" fill="{shade(fill, 0.7)}" {O} stroke-width="7"/>
 <path d="{star_path(64, 64, 56, 25)}" fill="{fill}" {O} stroke-width="7"/>
 <path d="M44 46 L56 40 L52 54 Z" fill="{hi}"/>
@@ -202,7 +200,7 @@ def victory_banner():
         f'<path d="M490 150 L{n(490 + 290 * math.cos(a - 0.07))} {n(150 + 145 * math.sin(a - 0.07))} '
         f'L{n(490 + 290 * math.cos(a + 0.07))} {n(150 + 145 * math.sin(a + 0.07))} Z"/>'
         for a in [i * math.pi / 8 for i in range(16)])
-    return doc(w, h, (0, 0, w, h), f"""\
+    return svg(w, h, f"""\
 <g fill="#FFE27A" opacity="0.5">{rays}</g>
 <path d="M20 110 L170 110 L170 250 L110 212 L20 250 L70 180 Z" fill="#A8321F" {O} stroke-width="9"/>
 <path d="M{w - 20} 110 L{w - 170} 110 L{w - 170} 250 L{w - 110} 212 L{w - 20} 250 L{w - 70} 180 Z" fill="#A8321F" {O} stroke-width="9"/>
@@ -216,7 +214,7 @@ def victory_banner():
 
 def defeat_banner():
     w, h = 980, 300
-    return doc(w, h, (0, 0, w, h), f"""\
+    return svg(w, h, f"""\
 <path d="M20 110 L170 110 L170 250 L110 212 L20 250 L70 180 Z" fill="#3A3442" {O} stroke-width="9"/>
 <path d="M{w - 20} 110 L{w - 170} 110 L{w - 170} 250 L{w - 110} 212 L{w - 20} 250 L{w - 70} 180 Z" fill="#3A3442" {O} stroke-width="9"/>
 <path d="M130 70 L850 70 L836 110 L850 150 L836 190 L850 226 L130 226 L144 190 L130 150 L144 110 Z" fill="#5B5467" {O} stroke-width="10"/>
@@ -235,7 +233,7 @@ def defeat_banner():
 
 def bubble():
     """White, so the bubble's colour tints it."""
-    return doc(160, 160, (0, 0, 160, 160), f"""\
+    return svg(160, 160, f"""\
 <path d="M80 12 Q148 12 148 72 Q148 126 88 128 L70 154 L64 128 Q12 122 12 72 Q12 12 80 12 Z" fill="#FFFFFF" {O} stroke-width="9"/>
 <ellipse cx="54" cy="40" rx="20" ry="10" fill="#FFFFFF" opacity="0.6"/>
 """)
@@ -267,41 +265,41 @@ def face(kind, variant):
         parts += [f'<path d="M38 78 Q64 110 90 78 Z" fill="#B0303A" {O} stroke-width="7"/>',
                   f'<ellipse cx="34" cy="78" rx="9" ry="6" fill="#FF8A7A" opacity="0.8"/>',
                   f'<ellipse cx="94" cy="78" rx="9" ry="6" fill="#FF8A7A" opacity="0.8"/>']
-    return doc(128, 128, (0, 0, 128, 128), "\n".join(parts) + "\n")
+    return svg(128, 128, "\n".join(parts) + "\n")
 
 
 def confetti_piece():
     """White, so each particle system tints it its own colour."""
-    return doc(40, 24, (0, 0, 40, 24), f'<rect x="3" y="3" width="34" height="18" rx="3" fill="#FFFFFF" {O} stroke-width="3"/>\n')
+    return svg(40, 24, f'<rect x="3" y="3" width="34" height="18" rx="3" fill="#FFFFFF" {O} stroke-width="3"/>\n')
 
 
 def main():
-    write("art/ui/dialog_board.svg", dialog_board())
-    write("art/ui/dialog_ribbon.svg", ribbon())
-    write("art/ui/dialog_ribbon_blue.svg", ribbon("#3F7FD0"))
-    write("art/ui/toast_plate.svg", toast_plate())
-    write("art/ui/text_field.svg", text_field())
+    write_text("art/ui/dialog_board.svg", dialog_board())
+    write_text("art/ui/dialog_ribbon.svg", ribbon())
+    write_text("art/ui/dialog_ribbon_blue.svg", ribbon("#3F7FD0"))
+    write_text("art/ui/toast_plate.svg", toast_plate())
+    write_text("art/ui/text_field.svg", text_field())
     for name, fill in (("red", "#E0533A"), ("blue", "#3F9ADB"), ("grey", "#8A8F96"), ("purple", "#9A5CE0")):
-        write(f"art/ui/button_{name}.svg", big_button(fill))
-    write("art/ui/button_close.svg", round_button("#E0533A", g_cross()))
+        write_text(f"art/ui/button_{name}.svg", big_button(fill))
+    write_text("art/ui/button_close.svg", round_button("#E0533A", g_cross()))
     for name, glyph in (("close", g_cross), ("play", g_play), ("pause", g_pause), ("restart", g_restart),
                         ("home", g_home), ("settings", g_settings), ("music", g_music), ("sound", g_sound),
                         ("check", g_check), ("ranking", g_ranking), ("star", g_star)):
-        write(f"art/ui/icon_{name}.svg", icon(glyph()))
-    write("art/ui/settings_button.svg", round_button("#3F9ADB", g_settings()))
+        write_text(f"art/ui/icon_{name}.svg", icon(glyph()))
+    write_text("art/ui/settings_button.svg", round_button("#3F9ADB", g_settings()))
     for name, fill in (("blue", "#3F9ADB"), ("purple", "#9A5CE0"), ("green", "#6FB33A"), ("orange", "#F0A728")):
-        write(f"art/ui/round_{name}.svg", round_button(fill, ""))
-    write("art/ui/switch_off.svg", switch_track(False))
-    write("art/ui/switch_on.svg", switch_track(True))
-    write("art/ui/star_on.svg", star_big(True))
-    write("art/ui/star_off.svg", star_big(False))
-    write("art/ui/victory_banner.svg", victory_banner())
-    write("art/ui/defeat_banner.svg", defeat_banner())
-    write("art/ui/bubble.svg", bubble())
+        write_text(f"art/ui/round_{name}.svg", round_button(fill, ""))
+    write_text("art/ui/switch_off.svg", switch_track(False))
+    write_text("art/ui/switch_on.svg", switch_track(True))
+    write_text("art/ui/star_on.svg", star_big(True))
+    write_text("art/ui/star_off.svg", star_big(False))
+    write_text("art/ui/victory_banner.svg", victory_banner())
+    write_text("art/ui/defeat_banner.svg", defeat_banner())
+    write_text("art/ui/bubble.svg", bubble())
     for kind in ("angry", "sad", "happy"):
         for variant in (1, 2):
-            write(f"art/ui/face_{kind}_{variant}.svg", face(kind, variant))
-    write("art/ui/confetti.svg", confetti_piece())
+            write_text(f"art/ui/face_{kind}_{variant}.svg", face(kind, variant))
+    write_text("art/ui/confetti.svg", confetti_piece())
 
 
 if __name__ == "__main__":

@@ -9,10 +9,12 @@ Object paths the code relies on (keep them when moving things around):
               children 0 and 1, close button on child 2. Tags "Toast" / "ToastBG".
   dialogs     every dialog's root has a CanvasGroup; its buttons call the root component.
 """
-import json, os
+import json, os, sys
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-OUT = os.path.join(ROOT, "content", "templates", "Brindlecove")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentlib.output import CONTENT, write_text  # noqa: E402
+
+OUT = os.path.join(CONTENT, "templates", "Brindlecove")
 
 INK = "#2A1A10"      # outlines and dark text
 BROWN = "#4A2E1A"    # text on parchment
@@ -384,7 +386,6 @@ def dumps(o, indent=0):
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
     for name, make in (("Toast2", toast2), ("Toast", toast_bg), ("ToastInfo", toast_info),
                        ("Toast3", toast3), ("ToastTwoRow", toast_two_row),
                        ("DialogConfirm", dialog_confirm), ("DialogSetting", dialog_setting),
@@ -392,8 +393,7 @@ def main():
                        ("VictoryDialog", victory_dialog), ("DefeatMenu", defeat_menu),
                        ("CritText", crit_text), ("Coin", coin), ("CoinDrop", coin_drop),
                        ("Confetti", confetti), ("MessageBubble", message_bubble)):
-        with open(os.path.join(OUT, name + ".json"), "w") as f:
-            f.write(dumps(make()) + "\n")
+        write_text(os.path.join(OUT, name + ".json"), dumps(make()) + "\n")
 
 
 if __name__ == "__main__":

@@ -19,9 +19,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from enemies import dump  # noqa: E402
+from contentlib.output import write_text  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 
 # hp: hit points (the barracks upgrade raises them by a fifth from level 2 and again from 3);
 # a militia pair stops and kills the goblins of the first waves one by one (a goblin falls in
@@ -100,10 +101,5 @@ def template(d):
 
 
 if __name__ == "__main__":
-    folder = os.path.join(ROOT, "templates", "defenders")
-    os.makedirs(folder, exist_ok=True)
     for d in ROSTER:
-        path = os.path.join(folder, d["kind"] + ".json")
-        with open(path, "w") as f:
-            f.write(dump(template(d)) + "\n")
-        print("wrote", path)
+        write_text(f"templates/defenders/{d['kind']}.json", dump(template(d)) + "\n")

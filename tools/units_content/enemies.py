@@ -15,8 +15,11 @@ onto her path, the shaman heals the hurt around it.
 """
 import json
 import os
+import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentlib.output import write_text  # noqa: E402
+
 
 # speed: units per second (the figures' walk cycles are drawn for about these speeds; the
 #   spawner spreads each enemy's speed a little upward);
@@ -225,12 +228,7 @@ def dump(obj, indent=0):
 
 
 if __name__ == "__main__":
-    folder = os.path.join(ROOT, "templates", "enemies")
-    os.makedirs(folder, exist_ok=True)
     for e in ROSTER:
-        path = os.path.join(folder, e["kind"] + ".json")
         t = template(e)
         t["children"].append(tap_area(e))
-        with open(path, "w") as f:
-            f.write(dump(t) + "\n")
-        print("wrote", path)
+        write_text(f"templates/enemies/{e['kind']}.json", dump(t) + "\n")

@@ -13,8 +13,10 @@ witches from 11; the last waves bring them all together.
 """
 import json
 import os
+import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentlib.output import write_text  # noqa: E402
 
 SHARED = [(2.8, 0.6), (3.8, 2.0), (5.6, 2.7), (7.0, 1.7), (7.4, -0.6), (8.4, -2.0), (11.5, -2.2)]
 ROADS = {
@@ -129,10 +131,5 @@ def pathway(name):
 
 
 if __name__ == "__main__":
-    folder = os.path.join(ROOT, "templates", "maps", "Map2")
-    os.makedirs(folder, exist_ok=True)
     for name in ROADS:
-        path = os.path.join(folder, name + ".json")
-        with open(path, "w") as f:
-            f.write(pathway(name))
-        print("wrote", path)
+        write_text(f"templates/maps/Map2/{name}.json", pathway(name))

@@ -11,8 +11,11 @@ numbers themselves (cloud length, heal amount, …) live in enemies.py's roster.
 """
 import json
 import os
+import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentlib.output import write_text  # noqa: E402
+
 
 
 def particles(**fields):
@@ -87,9 +90,5 @@ def dump(obj):
 
 
 if __name__ == "__main__":
-    folder = os.path.join(ROOT, "templates", "effects")
     for file, obj in EFFECTS.items():
-        path = os.path.join(folder, file + ".json")
-        with open(path, "w") as f:
-            f.write(dump(obj))
-        print("wrote", path)
+        write_text(f"templates/effects/{file}.json", dump(obj))

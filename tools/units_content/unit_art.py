@@ -2,13 +2,13 @@
 sprites of the death and trait effects (content/art/units/common/, content/art/fx/).
 Run: python3 tools/units_content/unit_art.py"""
 import os
+import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentlib.draw import svg  # noqa: E402
+from contentlib.output import write_text  # noqa: E402
+
 OUT = "#1B140E"
-
-
-def svg(w, h, body):
-    return f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n{body}</svg>\n'
 
 
 PARTS = {
@@ -48,8 +48,4 @@ PARTS = {
 }
 
 for name, text in PARTS.items():
-    path = os.path.join(ROOT, "art", name + ".svg")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        f.write(text)
-    print("wrote", path)
+    write_text(f"art/{name}.svg", text)

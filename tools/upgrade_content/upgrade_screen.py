@@ -10,8 +10,12 @@ their levels.
 """
 import json
 import os
+import sys
 
-ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "content")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentlib.draw import svg  # noqa: E402
+from contentlib.output import write_text  # noqa: E402
+
 O = "#2A1A10"
 
 
@@ -263,33 +267,22 @@ def sparkle():
                         {"path": "", "property": "rotation", "keys": [[0, 0], [1.2, 90]]}]}]}]}]}
 
 
-def svg(w, h, body):
-    return f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n{body}</svg>\n'
-
-
-def write(rel, text):
-    path = os.path.join(ROOT, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
-
-
 def main():
-    write("scenes/Upgrade.json", json.dumps(scene(), indent=1, ensure_ascii=False) + "\n")
-    write("templates/Brindlecove/DialogUpgrade.json", json.dumps(dialog(), indent=1, ensure_ascii=False) + "\n")
-    write("templates/Brindlecove/DialogUpgradeOK.json", json.dumps(popup(), indent=1, ensure_ascii=False) + "\n")
-    write("templates/upgrade/effectItemUpgrade.json", json.dumps(sparkle(), indent=1, ensure_ascii=False) + "\n")
+    write_text("scenes/Upgrade.json", json.dumps(scene(), indent=1, ensure_ascii=False) + "\n")
+    write_text("templates/Brindlecove/DialogUpgrade.json", json.dumps(dialog(), indent=1, ensure_ascii=False) + "\n")
+    write_text("templates/Brindlecove/DialogUpgradeOK.json", json.dumps(popup(), indent=1, ensure_ascii=False) + "\n")
+    write_text("templates/upgrade/effectItemUpgrade.json", json.dumps(sparkle(), indent=1, ensure_ascii=False) + "\n")
     # Panels drawn at the shape they are shown, so their outlines keep their weight.
-    write("art/upgrades/panel.svg", svg(900, 410, f'''<rect x="6" y="6" width="888" height="398" rx="36" fill="#8A5A30" stroke="{O}" stroke-width="7" stroke-linejoin="round"/>
+    write_text("art/upgrades/panel.svg", svg(900, 410, f'''<rect x="6" y="6" width="888" height="398" rx="36" fill="#8A5A30" stroke="{O}" stroke-width="7" stroke-linejoin="round"/>
 <rect x="22" y="22" width="856" height="366" rx="24" fill="#F1D9A6" stroke="#5C3A1C" stroke-width="4"/>
 '''))
-    write("art/upgrades/row.svg", svg(850, 50, '''<rect x="2" y="2" width="846" height="46" rx="14" fill="#E4C488" stroke="#B9925A" stroke-width="2.5"/>
+    write_text("art/upgrades/row.svg", svg(850, 50, '''<rect x="2" y="2" width="846" height="46" rx="14" fill="#E4C488" stroke="#B9925A" stroke-width="2.5"/>
 '''))
-    write("art/upgrades/item.svg", svg(220, 96, f'''<rect x="5" y="10" width="210" height="82" rx="24" fill="#4A3B5C" stroke="{O}" stroke-width="6" stroke-linejoin="round"/>
+    write_text("art/upgrades/item.svg", svg(220, 96, f'''<rect x="5" y="10" width="210" height="82" rx="24" fill="#4A3B5C" stroke="{O}" stroke-width="6" stroke-linejoin="round"/>
 <rect x="5" y="5" width="210" height="80" rx="24" fill="#6E5A86" stroke="{O}" stroke-width="6" stroke-linejoin="round"/>
 <rect x="24" y="13" width="172" height="18" rx="9" fill="#FFFFFF" opacity="0.18"/>
 '''))
-    write("art/upgrades/item_active.svg", svg(220, 96, f'''<rect x="5" y="10" width="210" height="82" rx="24" fill="#B97F12" stroke="{O}" stroke-width="6" stroke-linejoin="round"/>
+    write_text("art/upgrades/item_active.svg", svg(220, 96, f'''<rect x="5" y="10" width="210" height="82" rx="24" fill="#B97F12" stroke="{O}" stroke-width="6" stroke-linejoin="round"/>
 <rect x="5" y="5" width="210" height="80" rx="24" fill="#F2B632" stroke="{O}" stroke-width="6" stroke-linejoin="round"/>
 <rect x="24" y="13" width="172" height="18" rx="9" fill="#FFFFFF" opacity="0.35"/>
 '''))

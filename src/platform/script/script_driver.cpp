@@ -271,6 +271,12 @@ void ScriptDriver::AddBuiltins() {
   });
 }
 
+std::string ScriptDriver::Call(const std::string& name, const Args& args) {
+  auto it = commands_.find(name);
+  if (it == commands_.end()) return "unknown command \"" + name + "\"";
+  return it->second(args);
+}
+
 int ScriptDriver::RunFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {

@@ -44,6 +44,9 @@ class ScriptDriver {
   int RunFile(const std::string& path);
   /// Runs script text; `source` names it in messages.
   int Run(const std::string& text, const std::string& source);
+  /// Runs one command as a script line would (for commands built from others, such as a
+  /// tap); returns "" on success or what went wrong, naming an unknown command.
+  std::string Call(const std::string& name, const Args& args);
 
   Engine& engine() { return engine_; }
   const LogCapture& log() const { return log_; }
