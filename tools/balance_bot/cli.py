@@ -28,6 +28,8 @@ def arguments(argv):
     p.add_argument("--fast", action="store_true", help="search fewer variants for the best build (CI)")
     p.add_argument("--check", action="store_true", help="exit 1 when a map breaks a balance rule")
     p.add_argument("--update-readme", action="store_true", help="rewrite the README's balance table")
+    p.add_argument("--window", metavar="WxH",
+                   help="the screen size to play at (default the game's 1280x720), e.g. 2340x1080 for a phone")
     p.add_argument("--jobs", type=int, default=os.cpu_count() or 2, help="battles played at once")
     return p.parse_args(argv)
 
@@ -70,17 +72,26 @@ def strategies(settings, fast, kinds):
 
 def main(argv):
     args = arguments(argv)
+    if args.update_readme and args.maps:
+        print("tools/balance: the README's table holds every map: --update-readme plays them all, without --maps",
+              file=sys.stderr)
+        return 2
     if not os.access(args.game, os.X_OK):
         print(f"tools/balance: no game at {args.game}; build it first (tools/run or cmake --build build)",
               file=sys.stderr)
         return 2
     with open(os.path.join(HERE, "settings.json")) as f:
         settings = json.load(f)
-    game = Game(args.game, args.content, settings["seed"])
+    game = Game(args.game, args.content, settings["seed"], ["--window", args.window] if args.window else [])
     try:
         maps = game.survey("maps", ["frames 1"])
         if args.maps:
             wanted = args.maps.split(",")
+            unknown = [w for w in wanted if w not in [m["scene"] for m in maps]]
+            if unknown:
+                print(f"tools/balance: no campaign map {', '.join(unknown)} (the maps: "
+                      f"{', '.join(m['scene'] for m in maps)})", file=sys.stderr)
+                return 2
             maps = [m for m in maps if m["scene"] in wanted]
         with ThreadPoolExecutor(max(1, args.jobs)) as pool:
             surveys = dict(zip([m["scene"] for m in maps],

@@ -10,8 +10,9 @@ class GameError(Exception):
 
 
 class Game:
-    def __init__(self, executable, content, seed):
-        self.executable, self.content, self.seed = executable, content, seed
+    def __init__(self, executable, content, seed, options=()):
+        """`options`: more command-line options of the game for every run (a screen size)."""
+        self.executable, self.content, self.seed, self.options = executable, content, seed, list(options)
 
     def run(self, script, timeout):
         """Runs `script` (text) from the main menu; returns the log lines. Raises GameError."""
@@ -20,7 +21,7 @@ class Game:
             with open(path, "w") as f:
                 f.write(script)
             command = [self.executable, "--headless", "--seed", str(self.seed), "--content", self.content,
-                       "--data-dir", os.path.join(folder, "player"), "--script", path]
+                       "--data-dir", os.path.join(folder, "player"), "--script", path] + self.options
             # Off line, like the tests: the promoted-apps list is not fetched.
             env = dict(os.environ, WARDLINE_OFFLINE="1")
             try:
