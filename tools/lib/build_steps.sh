@@ -3,7 +3,7 @@
 #
 #   WARDLINE_JOBS=4 tools/test    # at most 4 compilers, links and tests at once
 #
-# The default is every core. Each compile or link of the game can take 1-2 GB of memory:
+# The default is every core. Each compile or link of the game can take up to 1 GB of memory:
 # on a machine with little memory per core, fewer jobs build faster than a swapping one.
 # shellcheck shell=bash
 
@@ -20,9 +20,10 @@ wardline_build() {
   local build="$1" started=$SECONDS
   shift
   if [ ! -f "$build/.ninja_log" ]; then
-    echo "wardline: first build in $build with $wardline_jobs jobs: it compiles about 430" \
-         "files, which takes about 25 minutes on one core (6 on 4 cores); later builds" \
-         "compile only what changed" >&2
+    # Measured: about 58 minutes of processor time for everything, half of it for the game.
+    echo "wardline: first build in $build with $wardline_jobs jobs: about an hour of" \
+         "processor time for everything (15 minutes on 4 free cores), half that for the game" \
+         "alone; later builds compile only what changed" >&2
   else
     echo "wardline: building in $build with $wardline_jobs jobs" >&2
   fi
