@@ -308,66 +308,83 @@ bool BattleOver(const ScriptDriver& driver) {
   return !level || level->triggered || driver.log().Contains("LevelManager: Victory");
 }
 
+// The ring icon ICON of what stands on the building place PLACE, or why there is none.
+std::string FindIcon(const std::string& placeName, const std::string& iconName, Ref<Tower>& tower,
+                     Ref<TowerActionBuild>& icon) {
+  GameObject* place = GameObject::Find(placeName);
+  if (!place || !place->GetComponent<BuildingPlace>()) return "no building place \"" + placeName + "\"";
+  tower = SlotOf(place);
+  if (!tower || !tower->actions) return "nothing with a ring stands on \"" + placeName + "\"";
+  Transform* at = tower->actions->transform()->Find(iconName);
+  icon = at ? at->gameObject()->GetComponent<TowerActionBuild>() : nullptr;
+  if (!icon || !icon->towerPrefab)
+    return "the ring of " + tower->gameObject()->name + " builds nothing by \"" + iconName + "\"";
+  const LevelManager* level = LevelManager::instance.get();
+  const GameObject* prefab = icon->towerPrefab.get();
+  if (!level || std::none_of(level->allowedTowers.begin(), level->allowedTowers.end(),
+                             [prefab](const Ref<GameObject>& t) { return t.get() == prefab; }))
+    return prefab->name + " is not allowed on this map";
+  return "";
+}
+
+// Taps the tower until its ring is open: a unit passing over the place may take a tap, and a
+// player taps again a moment later.
+std::string OpenRing(ScriptDriver& driver, const Ref<Tower>& tower, const std::string& placeName) {
+  constexpr int kTries = 40;
+  for (int i = 0; i < kTries && tower && !tower->actionsShown(); ++i) {
+    Vector2 at;
+    if (!TapPoint(*tower, at)) return tower->gameObject()->name + " on \"" + placeName + "\" has nothing to tap";
+    if (std::string error = driver.Call("tap", {"world", std::to_string(at.x), std::to_string(at.y)}); !error.empty())
+      return error;
+    if (tower && !tower->actionsShown()) driver.Call("wait", {"0.25"});
+  }
+  if (!tower) return "what stood on \"" + placeName + "\" went away";
+  return tower->actionsShown() ? "" : "taps on \"" + placeName + "\" open no ring";
+}
+
 std::string Build(ScriptDriver& driver, const ScriptDriver::Args& a) {
   char* end = nullptr;
   double seconds = a.size() == 3 ? std::strtod(a[2].c_str(), &end) : -1;
   if (a.size() != 3 || a[2].empty() || *end != '\0' || seconds < 0) return "usage: build PLACE ICON SECONDS";
+  const std::string notBought = "Build: " + a[0] + " " + a[1] + " not bought, the battle is over";
   // A finished battle leaves the rest of a build order unbought, whatever it names.
   if (BattleOver(driver)) {
-    Log::Info("Build: " + a[0] + " " + a[1] + " not bought, the battle is over");
+    Log::Info(notBought);
     return "";
   }
-  GameObject* place = GameObject::Find(a[0]);
-  if (!place || !place->GetComponent<BuildingPlace>()) return "no building place \"" + a[0] + "\"";
-  Tower* tower = SlotOf(place);
-  if (!tower || !tower->actions) return "nothing with a ring stands on \"" + a[0] + "\"";
-  Transform* iconAt = tower->actions->transform()->Find(a[1]);
-  TowerActionBuild* icon = iconAt ? iconAt->gameObject()->GetComponent<TowerActionBuild>() : nullptr;
-  if (!icon || !icon->towerPrefab) return "the ring of " + tower->gameObject()->name + " builds nothing by \"" + a[1] + "\"";
-  const LevelManager* level = LevelManager::instance.get();
-  const bool allowed = level && std::any_of(level->allowedTowers.begin(), level->allowedTowers.end(),
-                                            [&](const Ref<GameObject>& t) { return t.get() == icon->towerPrefab.get(); });
-  if (!allowed) return icon->towerPrefab->name + " is not allowed on this map";
+  Ref<Tower> tower;
+  Ref<TowerActionBuild> icon;
+  if (std::string error = FindIcon(a[0], a[1], tower, icon); !error.empty()) return error;
+  const std::string before = tower->gameObject()->name, want = icon->towerPrefab->name;
   const Price* cost = icon->towerPrefab->GetComponent<Price>();
   const int price = cost ? cost->getPrice() : 0;
 
   constexpr float kFrame = 1.0f / 60;
-  double waited = 0;
-  for (; Gold() < price; waited += kFrame) {
+  for (double waited = 0; Gold() < price; waited += kFrame) {
     if (BattleOver(driver)) {
-      Log::Info("Build: " + a[0] + " " + a[1] + " not bought, the battle is over");
+      Log::Info(notBought);
       return "";
     }
     if (waited > seconds || driver.engine().quitRequested())
       return "the purse holds " + std::to_string(Gold()) + " gold, not " + std::to_string(price) + ", after " + a[2] + " s";
     driver.engine().Frame(kFrame);
   }
-
-  // A unit passing over the place may take the tap; a player taps again a moment later.
-  constexpr int kTries = 40;
-  for (int i = 0; i < kTries && !tower->actionsShown(); ++i) {
-    Vector2 at;
-    if (!TapPoint(*tower, at)) return tower->gameObject()->name + " on \"" + a[0] + "\" has nothing to tap";
-    if (std::string error = driver.Call("tap", {"world", std::to_string(at.x), std::to_string(at.y)}); !error.empty())
-      return error;
-    if (!tower->actionsShown()) driver.Call("wait", {"0.25"});
-  }
-  if (!tower->actionsShown()) return "taps on \"" + a[0] + "\" open no ring";
+  if (std::string error = OpenRing(driver, tower, a[0]); !error.empty()) return error;
   // As a player: let the ring open, then tap the icon where it shows.
   driver.Call("wait", {"0.2"});
+  if (!icon) return "the ring of \"" + a[0] + "\" went away";
   if (!OnScreen(*icon->gameObject()))
     Log::Warning("Build: " + a[0] + " " + a[1] + " lies off the screen, tapped all the same");
-  // The tap replaces the tower, and the ring with it.
-  const std::string before = tower->gameObject()->name, want = icon->towerPrefab->name;
   if (std::string error = driver.Call("tap", {"ui", PathOf(icon->gameObject())}); !error.empty()) return error;
-  Tower* built = SlotOf(place);
+
+  GameObject* place = GameObject::Find(a[0]);
+  Tower* built = place ? SlotOf(place) : nullptr;
   if (!built || built->gameObject()->name != want)
     return "the tap on " + a[1] + " of \"" + a[0] + "\" built nothing (" + before + " still stands)";
   char line[200];
   const WavesTimer* timer = WavesTimer::instane.get();
   std::snprintf(line, sizeof line, "Build: %s %s %s price %d time %.1f wave %d", a[0].c_str(), a[1].c_str(),
-                built->gameObject()->name.c_str(), price, Time::timeSinceLevelLoad(),
-                timer ? timer->getCurrentWave() : -1);
+                want.c_str(), price, Time::timeSinceLevelLoad(), timer ? timer->getCurrentWave() : -1);
   Log::Info(line);
   return "";
 }

@@ -1,5 +1,5 @@
-# Shared by tools/run, tools/test and tools/package (sourced): how many jobs a build and the
-# tests run, and a build that says where it builds and shows how far it has come.
+# Shared by tools/run, test, package, test-sanitized and fuzz (sourced): how many jobs a
+# build and the tests run, and a build that says where it builds and how far it has come.
 #
 #   WARDLINE_JOBS=4 tools/test    # at most 4 compilers, links and tests at once
 #
@@ -20,10 +20,9 @@ wardline_build() {
   local build="$1" started=$SECONDS
   shift
   if [ ! -f "$build/.ninja_log" ]; then
-    # Measured: about 58 minutes of processor time for everything, half of it for the game.
-    echo "wardline: first build in $build with $wardline_jobs jobs: about an hour of" \
-         "processor time for everything (15 minutes on 4 free cores), half that for the game" \
-         "alone; later builds compile only what changed" >&2
+    echo "wardline: first build in $build with $wardline_jobs jobs: every file is compiled," \
+         "which takes a while (the README says how long); later builds compile only what" \
+         "changed" >&2
   else
     echo "wardline: building in $build with $wardline_jobs jobs" >&2
   fi

@@ -47,7 +47,8 @@ void ContentLoader::Build::ApplyTransform(const json& j, GameObject& go) {
     ctx.Push("rotation");
     const json& r = j["rotation"];
     if (r.is_number()) {
-      t->SetLocalRotation(r.get<float>());
+      if (std::optional<float> angle = JsonNumberAs<float>(r)) t->SetLocalRotation(*angle);
+      else ctx.Error(codec_detail::OutOfRange<float>(r, "an angle"));
     } else {
       Vector3 e = t->localEulerAngles();
       FieldCodec<Vector3>::Read(r, e, ctx);
@@ -59,8 +60,8 @@ void ContentLoader::Build::ApplyTransform(const json& j, GameObject& go) {
     ctx.Push("scale");
     const json& s = j["scale"];
     if (s.is_number()) {
-      float f = s.get<float>();
-      t->SetLocalScale({f, f, f});
+      if (std::optional<float> f = JsonNumberAs<float>(s)) t->SetLocalScale({*f, *f, *f});
+      else ctx.Error(codec_detail::OutOfRange<float>(s, "a scale"));
     } else {
       Vector3 sc = t->localScale();
       sc.z = 1;
@@ -154,7 +155,12 @@ std::unique_ptr<GameObject> ContentLoader::Build::Object(const json& j) {
       if (layer < 0) ctx.Error("unknown layer \"" + lj.get<std::string>() + "\"");
       else go->layer = layer;
     } else {
-      FieldCodec<int>::Read(lj, go->layer, ctx);
+      int layer = go->layer;
+      FieldCodec<int>::Read(lj, layer, ctx);
+      if (layer < 0 || layer >= LayerMask::kLayerCount)
+        ctx.Error("expected a layer name or a number from 0 to " +
+                  std::to_string(LayerMask::kLayerCount - 1) + ", got " + std::to_string(layer));
+      else go->layer = layer;
     }
     ctx.Pop();
   }

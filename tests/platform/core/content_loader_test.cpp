@@ -141,6 +141,9 @@ TEST(ContentLoader, ErrorsNameTheFileAndPathAndKeepDefaults) {
       "/objects/0/components/1/waves/0/count: expected a whole number",
       "/objects/0/components/1/target: @Missing: no object at \"Missing\" in this file",
       "/objects/0/components/1/prefab: res:templates/none: template \"templates/none\" not found",
+      "/objects/1/layer: expected a layer name or a number from 0 to 31, got 40",
+      "/objects/1/components/0/hitpoints: expected a whole number from -2147483648 to 2147483647, got 3000000000.0",
+      "/objects/1/components/0/speed: expected a number within the range of a float, got 1e+300",
   };
   for (const char* e : expected) {
     EXPECT_TRUE(log.Contains(e)) << e;
