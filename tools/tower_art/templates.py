@@ -1,17 +1,15 @@
 """Writes the tower templates: content/templates/towers/<type>_<tier>.json for the seven tower
 types and three tiers, the empty building place with its build ring, the building place,
-the rally point, the rally flag, the not-enough-gold pop and the skill effects. Run from
-anywhere:
-
-    python3 tools/tower_art/templates.py
+the rally point, the rally flag, the not-enough-gold pop and the skill effects. tools/regen
+runs it.
 
 The numbers a designer tunes (prices, ranges, squads, gold, skills) are in tables/towers.json,
-explained in docs/tables.md; run tools/regen after changing it. The shooting part of each shooting tower
-("RangedAttack", content/templates/towers/attacks/<type>_<tier>.json) belongs to the attack
+explained in docs/tables.md. The shooting part of each shooting tower ("RangedAttack",
+content/templates/towers/attacks/<type>_<tier>.json) belongs to the attack
 content (tools/attack_content/attacks.py) and is only referenced here.
 
 Ring layout: the ring is a world-space canvas child of the tower, 0.01 world units per
-reference pixel. Icons are 110 reference pixels (1.1 units, above the 96-pixel touch
+reference pixel, copied from the shared ring templates (templates/towers/ring/, below). Icons are 110 reference pixels (1.1 units, above the 96-pixel touch
 target). The empty place's seven build icons sit on a circle of 150 px around the place; a
 built tower's icons on one of 150 px around the middle of its body: next tier or skill at the
 top, sell at the bottom, the ballista's mode switch on the left, the barracks' rally move on
