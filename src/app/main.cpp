@@ -40,6 +40,8 @@ int main(int argc, char** argv) {
                  "Folder with the game's content (default: the installed one, or content/ "
                  "of the checkout the program was built in)")
       ->type_name("DIR");
+  cli.add_option("--stats", options.stats, "Write every frame's times (CSV) to this file at the end")
+      ->type_name("FILE");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::Success& e) {  // --help or --version: printed, exit 0
