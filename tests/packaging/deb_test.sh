@@ -5,8 +5,11 @@
 # usage: deb_test.sh BUILD_DIR VERSION
 set -euo pipefail
 build="$1"; version="$2"
-scratch="$(mktemp -d "${TMPDIR:-/tmp}/wardline-deb.XXXXXX")"
-trap 'rm -rf "$scratch"' EXIT
+# Scratch space inside the build folder, never in /tmp: a run stopped half-way leaves nothing
+# behind that deleting the build folder does not remove, and the next run starts clean.
+scratch="$build/packaging-tests/deb"
+rm -rf "$scratch" && mkdir -p "$scratch"
+trap 'rm -rf "$scratch"; rmdir "$build/packaging-tests" 2>/dev/null || true' EXIT
 # shellcheck source=installed_layout.sh
 source "$(dirname "$0")/installed_layout.sh"
 

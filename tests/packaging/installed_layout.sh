@@ -36,20 +36,24 @@ check_layout() {
 # check_plays PREFIX SCRATCH: the installed program, started from an unrelated folder that
 # holds a decoy "content" folder, finds its own content and keeps the player's files in the
 # XDG data folder (or ~/.local/share without one), writing nothing where it was started.
+# It starts in a scene only the installed copy has: the scratch folder lies inside the
+# checkout, whose own content/ must not stand in for a missing or misplaced installed one.
 check_plays() {
   local prefix="$1" scratch="$2"
   local here="$scratch/elsewhere" home="$scratch/home" xdg="$scratch/xdg"
+  local scenes="$prefix/share/wardline/content/scenes"
   mkdir -p "$here/content/scenes" "$home"
+  [ -f "$scenes/MainMenu.json" ] && cp "$scenes/MainMenu.json" "$scenes/InstalledOnly.json"
   printf 'frames 30\nexpect nolog Missing\nquit\n' > "$scratch/play.script"
   if ! (cd "$here" && env -u XDG_DATA_HOME HOME="$home" WARDLINE_OFFLINE=1 \
-          "$prefix/bin/wardline" --headless --seed 7 --script "$scratch/play.script") \
+          "$prefix/bin/wardline" --headless --seed 7 --scene InstalledOnly --script "$scratch/play.script") \
         > "$scratch/run1.log" 2>&1; then
     fail "the installed game did not play from $here: $(tail -n 5 "$scratch/run1.log")"
   fi
   [ -f "$home/.local/share/wardline/GameProgress.dat" ] ||
     fail "no progress file in ~/.local/share/wardline"
   if ! (cd "$here" && HOME="$home" XDG_DATA_HOME="$xdg" WARDLINE_OFFLINE=1 \
-          "$prefix/bin/wardline" --headless --seed 7 --script "$scratch/play.script") \
+          "$prefix/bin/wardline" --headless --seed 7 --scene InstalledOnly --script "$scratch/play.script") \
         > "$scratch/run2.log" 2>&1; then
     fail "the installed game did not play with XDG_DATA_HOME set: $(tail -n 5 "$scratch/run2.log")"
   fi
