@@ -3,7 +3,7 @@
 #
 #   WARDLINE_JOBS=4 tools/test    # at most 4 compilers, links and tests at once
 #
-# The default is every core. Each compile or link of the game can take up to 1 GB of memory:
+# The default is every core. Each compile or link of the game takes up to 600 MB of memory:
 # on a machine with little memory per core, fewer jobs build faster than a swapping one.
 # shellcheck shell=bash
 
