@@ -1,4 +1,5 @@
 set(FOLDER_SOURCES
+  battle_scene_check.cpp
   battle_script_commands.cpp
   button_pause.cpp
   capture_point.cpp

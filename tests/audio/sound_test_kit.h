@@ -42,7 +42,7 @@ inline void InstallSounds(AudioSystem& audio) {
   SoundBank bank;
   std::vector<std::string> errors;
   ParseSoundBank(nlohmann::json::parse(R"({
-      "buses": {"SFX": {}, "Weapon": {"parent": "SFX"}, "UI": {"parent": "SFX"},
+      "buses": {"SFX": {}, "Weapon": {}, "UI": {},
                 "MusicBG": {"volume": 0.5}, "BGGame": {"parent": "MusicBG"}},
       "groups": {
         "WaveStart": {"variations": ["sfx/horn"]},
@@ -53,6 +53,7 @@ inline void InstallSounds(AudioSystem& audio) {
         "Victory": {"variations": ["sfx/victory"]},
         "Defeat": {"variations": ["sfx/defeat"]},
         "Attack": {"bus": "Weapon", "variations": ["sfx/hit"]},
+        "Bite": {"bus": "Weapon", "variations": ["sfx/hit"]},
         "CannonShot": {"bus": "Weapon", "variations": ["sfx/cannon_a", "sfx/cannon_b"]}},
       "playlists": {"MusicBG": {"bus": "MusicBG", "tracks": ["music/menu"]},
                     "BGGame": {"bus": "BGGame", "tracks": ["music/battle"]}}})"),

@@ -1,12 +1,14 @@
 set(FOLDER_SOURCES
   battle_dialogs_test.cpp
   battle_end_test.cpp
+  battle_scene_check_test.cpp
   event_manager_test.cpp
   flow_content_test.cpp
   level_manager_test.cpp
   map2_content_test.cpp
   pathway_test.cpp
   resume_scenario_test.cpp
+  script_command_numbers_test.cpp
   spawn_control_test.cpp
   spawn_point_test.cpp
   ui_manager_test.cpp

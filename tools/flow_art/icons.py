@@ -141,9 +141,12 @@ def face(kind):
     if k == "wolf":
         return beast_ears("#8D949A") + head("#8D949A", 32, 30) + eyes("#FFE066", OUTLINE, 58, 14, 6) + snout("#8D949A")
     if k == "bandit":
-        return head("#D8A070") + f'<rect x="30" y="52" width="68" height="18" rx="6" fill="#B3262A" {O} stroke-width="4"/>' + \
-            eyes("#FFFFFF", OUTLINE, 61, 14, 5, False) + \
-            f'<path d="M30 46 Q64 18 98 46 L98 52 L30 52 Z" fill="#6B4226" {O} stroke-width="5"/>' + mouth(88, 10)
+        # as his figure: a brown leather hood, the red scarf over nose and mouth, only the eyes bare
+        return hood("#6B4226", "#D9A06E") + \
+            f'<path d="M40 42 Q52 30 64 28" fill="none" stroke="#8C5C38" stroke-width="5" stroke-linecap="round"/>' + \
+            f'<path d="M38 70 Q64 64 90 70 L88 84 Q64 104 40 84 Z" fill="#B8282B" {O} stroke-width="4"/>' + \
+            f'<path d="M48 80 Q64 88 80 80" fill="none" stroke="#7E161B" stroke-width="3"/>' + \
+            eyes("#FFFFFF", OUTLINE, 58, 12, 5)
     if k == "skeleton":
         return skull()
     if k == "shaman":
@@ -161,9 +164,13 @@ def face(kind):
             eyes("#FFE066", OUTLINE, 64, 13, 6) + mouth(86, 10) + \
             f'<ellipse cx="30" cy="104" rx="20" ry="12" fill="#C9C3D6" opacity="0.9"/><ellipse cx="96" cy="100" rx="18" ry="11" fill="#C9C3D6" opacity="0.9"/>'
     if k == "hellhound":
-        return beast_ears("#7A2A22", "#F08C1C") + head("#7A2A22", 32, 30) + eyes("#FFB020", "#E23A3A", 58, 14, 6) + \
-            snout("#7A2A22", OUTLINE, True) + \
-            f'<path d="M44 30 Q50 14 56 30 M72 30 Q78 14 84 30" fill="#F08C1C" {O} stroke-width="3"/>'
+        # as its figure: soot-brown fur, a crest of fire between bone horns, embers glowing in the hide
+        crest = (f'<path d="M40 44 L44 18 L52 34 L58 8 L64 30 L72 10 L76 34 L84 18 L88 44 Z" fill="#F58A1F" {O} stroke-width="4"/>'
+                 f'<path d="M50 42 L54 30 L60 38 L64 24 L68 38 L74 30 L78 42 Z" fill="#FFD45A"/>')
+        return crest + beast_ears("#4A2E26", "#F58A1F") + horns("#D8C8A8") + head("#4A2E26", 32, 30) + \
+            f'<path d="M36 70 Q42 64 40 56 M92 70 Q86 64 88 56" fill="none" stroke="#E0481E" stroke-width="4" stroke-linecap="round"/>' + \
+            eyes("#FFD23A", "#7A1410", 58, 14, 6) + snout("#4A2E26", OUTLINE, True) + \
+            f'<path d="M52 92 L55 102 L58 93 M70 93 L73 102 L76 92" fill="#F6EEDC" {O} stroke-width="2"/>'
     if k == "swamp_witch":
         return head("#9DB87A", 30, 30, 74) + eyes("#FFE066", OUTLINE, 72, 13, 6) + \
             f'<path d="M18 56 L110 56 L86 48 L70 4 L60 10 L42 48 Z" fill="#3D5A3A" {O} stroke-width="6"/>' + \
@@ -173,42 +180,60 @@ def face(kind):
         return head("#C9A46C", 40, 36, 70) + eyes("#FFFFFF", OUTLINE, 60, 14, 5) + \
             f'<path d="M40 48 L88 48" stroke="{OUTLINE}" stroke-width="7" stroke-linecap="round"/>' + mouth(94, 18) + tusks()
     if k == "dark_knight":
-        return head("#3A3A44") + helmet("#2E2E38", spike=True, visor=True) + \
-            f'<circle cx="52" cy="61" r="4" fill="#FF3030"/><circle cx="76" cy="61" r="4" fill="#FF3030"/>' + \
-            f'<path d="M28 70 L100 70 L92 104 L36 104 Z" fill="#2E2E38" {O} stroke-width="6"/>'
+        # as his figure: blackened plate with bronze trim, a blood-red plume, embers behind the visor
+        return f'<path d="M58 30 Q50 0 92 2 Q76 10 82 20 Q70 16 72 30 Z" fill="#7A2220" {O} stroke-width="4"/>' + \
+            head("#2A262E") + helmet("#45404A", visor=True) + \
+            f'<path d="M29 50 Q64 40 99 50" fill="none" stroke="#B98B3E" stroke-width="5"/>' + \
+            f'<rect x="42" y="59" width="44" height="4" rx="2" fill="#FF4A24"/>' + \
+            f'<path d="M28 70 L100 70 L92 104 L36 104 Z" fill="#45404A" {O} stroke-width="6"/>' + \
+            f'<path d="M32 80 L96 80" stroke="#B98B3E" stroke-width="4"/>' + \
+            "".join(f'<circle cx="{x}" cy="92" r="3" fill="#E2B868"/>' for x in (50, 64, 78))
     if k == "necromancer":
-        return hood("#4A2F6A", "#D8D2C4") + \
-            f'<ellipse cx="54" cy="66" rx="7" ry="8" fill="{OUTLINE}"/><ellipse cx="74" cy="66" rx="7" ry="8" fill="{OUTLINE}"/>' + \
-            f'<circle cx="54" cy="67" r="3" fill="#7CFF9A"/><circle cx="74" cy="67" r="3" fill="#7CFF9A"/>' + \
-            f'<path d="M56 86 L72 86" stroke="{OUTLINE}" stroke-width="4"/>'
+        # as his figure: a plum hood with a bone-white hem, the face in shadow but for green eyes
+        # and a grey chin
+        return hood("#553048", "#1A1014") + \
+            f'<path d="M22 104 Q18 28 64 20 Q110 28 106 104" fill="none" stroke="#E6DCC4" stroke-width="5"/>' + \
+            f'<path d="M46 80 L82 80 Q80 96 64 98 Q48 96 46 80 Z" fill="#B9B3A6" {O} stroke-width="3"/>' + \
+            f'<ellipse cx="54" cy="64" rx="6" ry="4.5" fill="#6CF08C"/><ellipse cx="74" cy="64" rx="6" ry="4.5" fill="#6CF08C"/>' + \
+            f'<circle cx="55" cy="63" r="2" fill="#D2FFD8"/><circle cx="75" cy="63" r="2" fill="#D2FFD8"/>'
     if k == "golem":
-        return (f'<path d="M30 40 L98 36 L104 98 L24 102 Z" fill="#8E969B" {O} stroke-width="6"/>'
-                f'<path d="M30 40 L98 36 L96 48 L32 52 Z" fill="#B9C1C4"/>'
-                f'<rect x="42" y="58" width="16" height="10" fill="#5CE0FF" {O} stroke-width="3"/>'
-                f'<rect x="70" y="58" width="16" height="10" fill="#5CE0FF" {O} stroke-width="3"/>'
-                f'<path d="M46 86 L82 86 M40 72 L34 92 M88 44 L80 56" stroke="#5E666A" stroke-width="4" stroke-linecap="round"/>')
+        # red sandstone bound by turquoise runes, as its figure
+        return (f'<path d="M30 40 L98 36 L104 98 L24 102 Z" fill="#B8744A" {O} stroke-width="6"/>'
+                f'<path d="M30 40 L98 36 L96 48 L32 52 Z" fill="#D99B6B"/>'
+                f'<rect x="42" y="58" width="16" height="10" fill="#3ED8C8" {O} stroke-width="3"/>'
+                f'<rect x="70" y="58" width="16" height="10" fill="#3ED8C8" {O} stroke-width="3"/>'
+                f'<path d="M46 86 L82 86 M40 72 L34 92 M88 44 L80 56" stroke="#4E2A16" stroke-width="4" stroke-linecap="round"/>'
+                f'<path d="M32 80 Q38 74 44 80 Q40 86 34 86 Z" fill="#6F8C3A" {O} stroke-width="2"/>')
     if k == "assassin":
-        return hood("#262630", "#262630") + \
-            f'<rect x="38" y="58" width="52" height="14" rx="5" fill="#D8A070"/>' + eyes("#FFFFFF", OUTLINE, 65, 13, 5) + \
-            f'<path d="M86 90 L110 66" stroke="#D8DDE0" stroke-width="6" stroke-linecap="round"/>'
+        # as his figure: a dark leather hood and face wrap, a crimson sash, a drawn blade
+        return hood("#40322C", "#2C2420") + \
+            f'<path d="M40 40 Q52 30 64 28" fill="none" stroke="#62504A" stroke-width="5" stroke-linecap="round"/>' + \
+            f'<rect x="38" y="58" width="52" height="14" rx="5" fill="#D6A173"/>' + eyes("#FFFFFF", OUTLINE, 65, 13, 5) + \
+            f'<path d="M36 94 Q32 102 26 104 Q38 110 46 100 Z" fill="#A8212D" {O} stroke-width="3"/>' + \
+            f'<path d="M86 90 L110 66" stroke="#EEF1F3" stroke-width="6" stroke-linecap="round"/>'
     if k == "siege_ram":
-        return horns("#C8B48A", ram=True) + head("#7A5A3A", 32, 34) + eyes("#FFFFFF", OUTLINE, 60, 16, 6) + \
-            snout("#7A5A3A") + f'<path d="M34 42 L94 42 L88 52 L40 52 Z" fill="#8E969B" {O} stroke-width="4"/>'
+        # the iron ram's head on the log, its curled horns ivory, under a roof of hides
+        return (f'<path d="M14 52 Q64 14 114 52 L114 62 L14 62 Z" fill="#B8875A" {O} stroke-width="5"/>'
+                + horns("#EFE6CC", ram=True) + head("#6E737A", 32, 30, 72) + eyes("#F0463A", OUTLINE, 66, 15, 6)
+                + snout("#6E737A") + f'<path d="M34 48 L94 48 L88 56 L40 56 Z" fill="#8E5C30" {O} stroke-width="4"/>')
     if k == "warlord":
         return pointed_ears("#5E7A30", 0.7) + head("#5E7A30", 36, 34) + crown("#C98A12") + \
             horns("#F2E6C8", big=True) + eyes("#FFFFFF", "#B3262A") + mouth(92) + tusks() + \
             f'<path d="M82 52 L92 80" stroke="#B3262A" stroke-width="4" stroke-linecap="round"/>'
     if k == "stone_giant":
-        return head("#8A8F86", 40, 38) + \
-            f'<path d="M26 56 Q64 36 102 56 L100 64 Q64 48 28 64 Z" fill="#6A7068" {O} stroke-width="5"/>' + \
-            eyes("#E8F0D0", OUTLINE, 68, 15, 5, False) + mouth(94, 16) + \
-            f'<path d="M40 84 L48 80 M86 78 L80 90" stroke="#5E666A" stroke-width="4" stroke-linecap="round"/>'
+        # sandstone under a tuft of moss, the runes of its eyes glowing teal below a brow ledge
+        return head("#A48F70", 40, 38) + \
+            f'<path d="M40 34 Q64 18 88 34 Q76 32 64 36 Q52 32 40 34 Z" fill="#6F8C36" {O} stroke-width="4"/>' + \
+            eyes("#3FE0CF", "#C8FFF7", 68, 15, 5, False) + \
+            f'<path d="M26 56 Q64 36 102 56 L100 64 Q64 48 28 64 Z" fill="#5A4C3B" {O} stroke-width="5"/>' + \
+            mouth(94, 16) + \
+            f'<path d="M40 84 L48 80 M86 78 L80 90" stroke="#5A4C3B" stroke-width="4" stroke-linecap="round"/>'
     if k == "demon_lord":
-        return horns("#2A1A10", big=True) + head("#C0302A", 36, 34) + pointed_ears("#C0302A", 0.9) + \
-            eyes("#FFE066", "#E23A3A") + \
+        return horns("#3A2E2A", big=True) + head("#A0322A", 36, 34) + pointed_ears("#A0322A", 0.9) + \
+            eyes("#8CF03A", "#1A0E0C") + \
             f'<path d="M46 88 L52 96 L58 88 L64 96 L70 88 L76 96 L82 88" fill="#FFFFFF" {O} stroke-width="3"/>'
     if k == "dread_king":
-        return skull("#D9D2F0", "#2A1A3A", "#B18CFF") + crown("#F5C431")
+        return skull("#E6DCC4", "#2A1A3A", "#C27BFF") + crown("#E2B341")
     if k == "bat":
         return bat_ears("#4A3A5A") + head("#5E4A70", 30, 28, 70) + eyes("#FFE066", OUTLINE, 66, 12, 6) + \
             f'<path d="M56 84 L59 92 L62 84 M66 84 L69 92 L72 84" fill="#FFFFFF" {O} stroke-width="2"/>'
@@ -217,15 +242,15 @@ def face(kind):
             f'<path d="M30 50 Q64 20 98 50 L92 40 Q64 12 36 40 Z" fill="#4F7FC0" {O} stroke-width="5"/>' + \
             eyes("#FFE066", OUTLINE, 62, 12, 6) + f'<path d="M56 76 L72 76 L64 92 Z" fill="#F5C431" {O} stroke-width="4"/>'
     if k == "gargoyle":
-        return wings("#6A7278") + horns("#4A5258") + head("#8E969B", 30, 30) + pointed_ears("#8E969B", 0.9) + \
-            eyes("#FF8A3A", OUTLINE, 62, 14, 6) + mouth(88, 12) + tusks()
+        return wings("#7C8CA6") + horns("#D9DDE6") + head("#6F7F98", 30, 30) + pointed_ears("#6F7F98", 0.9) + \
+            eyes("#FFB23A", OUTLINE, 62, 14, 6) + mouth(88, 12) + tusks()
     if k == "wyvern":
-        return dragon("#3FAE9A", "#E8DCC0")
+        return dragon("#3E9C7E", "#E8E2C8")
     if k == "fire_drake":
-        return dragon("#E0622A", "#3A2A1E", "#FFF07A") + \
+        return dragon("#E0502A", "#F4E2B8", "#FFF07A") + \
             f'<path d="M100 96 Q114 84 108 70 Q120 80 116 100 Z" fill="#FFB020" {O} stroke-width="3"/>'
     if k == "storm_dragon":
-        return dragon("#4A5ACF", "#E8DCC0", "#BFF4FF", big_horns=True) + \
+        return dragon("#3A5CB8", "#E9EEF8", "#FFF06A", big_horns=True) + \
             f'<path d="M104 20 L96 40 L106 40 L98 60" fill="none" stroke="#FFE066" stroke-width="5" stroke-linejoin="round"/>'
     raise KeyError(kind)
 

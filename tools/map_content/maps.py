@@ -13,7 +13,7 @@ in docs/tables.md):
 A map's scene (content/scenes/<scene>.json) is made by hand: camera, ground, road and
 decoration art, sound; it includes parts/maps/<scene> for everything above. Run tools/regen
 after changing a table. The map's art (terrain, road, decorations) is drawn from the same
-table by its own module (tools/flow_art/map1.py for Map1, ...).
+table, in its theme's look, by tools/flow_art/map_art.py.
 """
 import json
 import os
@@ -28,7 +28,15 @@ from layout import Layout, made_maps  # noqa: E402
 # after it) stays under this share of the countdown to the next wave, so waves do not pile up.
 SPAWN_SHARE = 0.7
 
-ENEMIES = {e["kind"]: e for e in tables.rows(tables.load("enemies"), "enemies") if "hp" in e}
+ROSTER = tables.rows(tables.load("enemies"), "enemies")
+ENEMIES = {e["kind"]: e for e in ROSTER if "hp" in e}
+# The roster's order, built or not: a map's pools keep it (saves and endless mode read them so).
+POOL_ORDER = {False: [e["kind"] for e in ROSTER if not e.get("flying", False)],
+              True: [e["kind"] for e in ROSTER if e.get("flying", False)]}
+# Early in endless mode, SpawnPoint::PickEndless swaps these late entries of the ground pool for
+# their lighter cousins (entry 17 for 6, 18 for 11, 19 for 9), so a pool that reaches a late
+# entry must hold both kinds exactly where the roster has them.
+ENDLESS_THINNING = {17: 6, 18: 11, 19: 9}
 TOWERS = {t["type"]: len(t["tiers"]) for t in tables.rows(tables.load("towers"), "towers", "type")}
 SPELLS = [s["name"] for s in tables.rows(tables.load("spells"), "spells", "name")]
 
@@ -60,6 +68,16 @@ def enemy_list(layout, key, flying):
         if e.get("flying", False) != flying:
             raise SystemExit(f"{layout.where}: {key}: \"{kind}\" {'walks' if flying else 'flies'}")
         out.append(f"res:templates/enemies/{kind}")
+    order = POOL_ORDER[flying]
+    places = [order.index(kind) for kind in layout.table[key]]
+    if places != sorted(set(places)):
+        raise SystemExit(f"{layout.where}: {key}: list each kind once, in the roster's order "
+                         f"(tables/enemies.json): {', '.join(k for k in order if k in layout.table[key])}")
+    pool = layout.table[key]
+    for late, light in ([] if flying else ENDLESS_THINNING.items()):
+        if late < len(pool) and (pool[late] != order[late] or pool[light] != order[light]):
+            raise SystemExit(f"{layout.where}: {key}: endless mode thins entry {late} towards entry {light}, "
+                             f"so they must be {order[late]} and {order[light]}, not {pool[late]} and {pool[light]}")
     return out
 
 
@@ -162,15 +180,28 @@ def pathway(layout, path):
 
 
 def check_scene(scene):
-    """The hand-made scene must exist and take the generated part."""
+    """The hand-made scene must exist, take the generated part and carry its sound: an
+    AudioManager (the battle's sounds) and a "Music" object playing a battle playlist of
+    content/audio/groups.json (one on the BGGame bus, so the music switch silences it)."""
     path = os.path.join(CONTENT, "scenes", scene + ".json")
     include = f'{{"include": "parts/maps/{scene}"}}'
     if not os.path.exists(path):
         raise SystemExit(f"tables/maps/{scene}.json: write content/scenes/{scene}.json (camera, ground, road, "
                          f"decorations and sound, as Map1's) with {include} among its objects")
     with open(path, encoding="utf-8") as f:
-        if f'"parts/maps/{scene}"' not in f.read():
-            raise SystemExit(f"content/scenes/{scene}.json does not include parts/maps/{scene}: add {include}")
+        data = json.load(f)
+    objects = data.get("objects", [])
+    if {"include": f"parts/maps/{scene}"} not in objects:
+        raise SystemExit(f"content/scenes/{scene}.json does not include parts/maps/{scene}: add {include}")
+    components = [c for o in objects for c in o.get("components", [])]
+    if not any(c.get("type") == "AudioManager" for c in components):
+        raise SystemExit(f"content/scenes/{scene}.json has no AudioManager: add Map1's \"Audio\" object")
+    playlists = [c.get("playlist") for c in components if c.get("type") == "PlaylistController"]
+    with open(os.path.join(CONTENT, "audio", "groups.json"), encoding="utf-8") as f:
+        known = json.load(f).get("playlists", {})
+    if not playlists or known.get(playlists[0], {}).get("bus") != "BGGame":
+        raise SystemExit(f"content/scenes/{scene}.json: its \"Music\" object (a PlaylistController) must play a "
+                         f"battle playlist of content/audio/groups.json (bus \"BGGame\"), not {playlists[:1]}")
 
 
 def main():
