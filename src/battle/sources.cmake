@@ -1,4 +1,5 @@
 set(FOLDER_SOURCES
+  battle_results.cpp
   battle_script_commands.cpp
   button_pause.cpp
   capture_point.cpp

@@ -26,6 +26,7 @@ void DataManager::Awake() {
   UpdateDataVersion();
   LoadGameProgress();
   LoadGameConfigs();
+  LoadGameRecords();
   // Key 7 (ice tower) is added by the upgrade screen when it first needs it.
   for (int id : {TowerID_ballista_id, TowerID_barrack_id, TowerID_cannon_id,
                  TowerID_firefight_id, TowerID_goldmine_id, TowerID_light_id, GemCollector_id,
@@ -71,6 +72,10 @@ void DataManager::LoadGameProgress() { ReadRecord(kGameProgressFile, "GameProgre
 void DataManager::SaveGameConfigs() { WriteRecord(kGameConfigsFile, "GameConfigurations", configs); }
 
 void DataManager::LoadGameConfigs() { ReadRecord(kGameConfigsFile, "GameConfigurations", configs); }
+
+void DataManager::SaveGameRecords() { WriteRecord(kGameRecordsFile, "GameRecords", records); }
+
+void DataManager::LoadGameRecords() { ReadRecord(kGameRecordsFile, "GameRecords", records); }
 
 void DataManager::UpdateDataVersion() {
   // Only one format exists so far; what an older file says does not matter yet.
