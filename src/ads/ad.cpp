@@ -2,12 +2,16 @@
 
 #include <utility>
 
+#include "platform/core/document_reader.h"
+
 namespace wl {
 
 Ad Ad::CreateFromJSON(const std::string& json) {
   Ad ad;
-  const Json doc = Json::parse(json, nullptr, false);
-  if (!doc.is_object()) return ad;
+  std::string error;
+  const std::optional<Json> parsed = ParseJsonText(json, error);
+  if (!parsed || !parsed->is_object()) return ad;
+  const Json& doc = *parsed;
   const std::pair<const char*, std::string Ad::*> fields[] = {
       {"id", &Ad::id},           {"app_name", &Ad::app_name},     {"app_des", &Ad::app_des},
       {"app_url", &Ad::app_url}, {"app_image", &Ad::app_image},   {"app_banner", &Ad::app_banner},

@@ -10,8 +10,10 @@ namespace wl {
 namespace {
 
 std::shared_ptr<const Texture> Decode(const std::string& bytes, std::string& error) {
-  if (!PromoCache::IsIcon(bytes, &error)) return nullptr;
-  auto texture = Texture::FromEncoded(bytes.data(), bytes.size(), &error);
+  std::string format;
+  if (!PromoCache::IsIcon(bytes, &error, &format)) return nullptr;
+  // Decoded as the format its bytes begin with and nothing else.
+  auto texture = Texture::FromRaster(bytes.data(), bytes.size(), format, PromoCache::kMaxIconSide, &error);
   if (!texture && error.empty()) error = "icon cannot be read";
   return texture;
 }

@@ -4,6 +4,7 @@
 #include <limits>
 #include <set>
 
+#include "platform/core/document_reader.h"
 #include "platform/core/log.h"
 #include "platform/render/rich_text.h"
 
@@ -38,6 +39,73 @@ std::string_view HostOf(std::string_view rest) {
 
 std::string Why(const char* key, const char* what) { return std::string("\"") + key + "\" " + what; }
 
+// Tags of the rich-text markup that label packages understand; a name from the list may
+// carry any of them (<color=red>, <size=300>, <sprite=0>), and none is shown as typed.
+constexpr std::string_view kMarkupTags[] = {
+    "align", "alpha", "b", "br", "color", "cspace", "font", "gradient", "i", "indent",
+    "line-height", "line-indent", "link", "lowercase", "margin", "mark", "material", "mspace",
+    "nobr", "noparse", "page", "pos", "quad", "rotate", "s", "size", "smallcaps", "sprite",
+    "style", "sub", "sup", "u", "uppercase", "voffset", "width"};
+
+bool IsMarkupTag(std::string_view body) {
+  if (!body.empty() && body.front() == '/') body.remove_prefix(1);
+  std::string name(body.substr(0, body.find_first_of("= ")));
+  for (char& c : name)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  for (std::string_view tag : kMarkupTags)
+    if (name == tag) return true;
+  return false;
+}
+
+std::string StripMarkupTags(std::string_view text) {
+  std::string out;
+  size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == '<') {
+      const size_t close = text.find_first_of("<>", i + 1);
+      if (close != std::string_view::npos && text[close] == '>' &&
+          IsMarkupTag(text.substr(i + 1, close - i - 1))) {
+        i = close + 1;
+        continue;
+      }
+    }
+    out += text[i++];
+  }
+  return out;
+}
+
+// Bidirectional embeddings, overrides and isolates (U+202A-U+202E, U+2066-U+2069) and the
+// marks (U+200E, U+200F, U+061C): they can make a name read backwards or spill its
+// direction onto the text next to it. Returns the length of the one at `i`, or 0.
+size_t BidiControlAt(std::string_view text, size_t i) {
+  const auto b = [&](size_t k) {
+    return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0u;
+  };
+  if (b(0) == 0xE2 && b(1) == 0x80 && ((b(2) >= 0xAA && b(2) <= 0xAE) || b(2) == 0x8E || b(2) == 0x8F))
+    return 3;
+  if (b(0) == 0xE2 && b(1) == 0x81 && b(2) >= 0xA6 && b(2) <= 0xA9) return 3;
+  if (b(0) == 0xD8 && b(1) == 0x9C) return 2;
+  return 0;
+}
+
+std::string StripBidiControls(std::string_view text) {
+  std::string out;
+  for (size_t i = 0; i < text.size();) {
+    if (size_t n = BidiControlAt(text, i)) {
+      i += n;
+      continue;
+    }
+    out += text[i++];
+  }
+  return out;
+}
+
+std::string Trimmed(const std::string& s) {
+  const size_t first = s.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
 }  // namespace
 
 bool AppListReader::IsPackageName(std::string_view text) {
@@ -69,16 +137,21 @@ bool AppListReader::IsIconUrl(std::string_view text) {
 }
 
 std::string AppListReader::CleanName(std::string_view text) {
+  // Longer names are junk; the bound keeps the passes below cheap.
+  text = text.substr(0, kMaxNameSourceBytes);
   std::string plain;
   plain.reserve(text.size());
   for (char c : text) {
     const auto u = static_cast<unsigned char>(c);
     plain += (u < 0x20 || u == 0x7F) ? ' ' : c;
   }
-  plain = StripRichText(plain);
-  const size_t first = plain.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  plain = plain.substr(first, plain.find_last_not_of(' ') - first + 1);
+  // Removing one tag can join the pieces around it into another tag or a direction
+  // control ("<<b>b>", "\xE2<b>\x80\xAE"): repeat until nothing changes.
+  for (std::string before; before != plain;) {
+    before = plain;
+    plain = StripBidiControls(StripMarkupTags(StripRichText(plain)));
+  }
+  plain = Trimmed(plain);
   size_t chars = 0;
   for (size_t i = 0; i < plain.size(); ++i) {
     // A character starts at every byte that is not a UTF-8 continuation byte.
@@ -87,7 +160,9 @@ std::string AppListReader::CleanName(std::string_view text) {
       break;
     }
   }
-  return plain;
+  // Trimmed again after the cut: the kept copy is read through here once more and must
+  // come back unchanged.
+  return Trimmed(plain);
 }
 
 bool AppListReader::ReadInt(const nlohmann::json& value, int& out) {
@@ -119,11 +194,13 @@ AppListReader::Result AppListReader::Read(std::string_view body) {
     r.error = "list too large (" + std::to_string(body.size()) + " bytes)";
     return r;
   }
-  const nlohmann::json doc = nlohmann::json::parse(body, nullptr, false);
-  if (doc.is_discarded()) {
-    r.error = "not a JSON document";
+  std::string why;
+  const std::optional<nlohmann::json> parsed = ParseJsonText(body, why);
+  if (!parsed) {
+    r.error = "not a JSON document (" + why + ")";
     return r;
   }
+  const nlohmann::json& doc = *parsed;
   if (!doc.is_object() || !doc.contains("appsads") || !doc["appsads"].is_array()) {
     r.error = "no \"appsads\" list";
     return r;

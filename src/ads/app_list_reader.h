@@ -27,6 +27,8 @@ class AppListReader {
   static constexpr std::size_t kMaxApps = 60;
   /// Shown names are cut to this many characters.
   static constexpr std::size_t kMaxNameChars = 40;
+  /// Only this much of a name's text is looked at.
+  static constexpr std::size_t kMaxNameSourceBytes = 1024;
   static constexpr std::size_t kMaxPackageBytes = 150;
   static constexpr std::size_t kMaxUrlBytes = 1024;
 
@@ -53,8 +55,10 @@ class AppListReader {
   /// only (127.0.0.1, localhost, [::1]: a developer's test server); no spaces, control
   /// characters, quotes or backslashes; at most kMaxUrlBytes.
   static bool IsIconUrl(std::string_view text);
-  /// A name fit to show: control characters and label markup removed, spaces trimmed, cut
-  /// to kMaxNameChars characters (never inside a UTF-8 sequence).
+  /// A name fit to show: control characters, label markup (any tag the label packages know,
+  /// named colours included) and bidirectional controls removed, spaces trimmed, cut to
+  /// kMaxNameChars characters (never inside a UTF-8 sequence) and trimmed again. Cleaning a
+  /// clean name changes nothing.
   static std::string CleanName(std::string_view text);
   /// A whole number given as a JSON integer or as decimal text ("12", "-3"); false for
   /// anything else (fractions, "12a", "", numbers beyond int).

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/document_reader.h"
 #include "platform/core/field_codec.h"
 
 namespace wl {
@@ -27,7 +28,8 @@ class JsonHelper {
   template <class T>
   static std::vector<T> FromJsonWrapped(const std::string& jsonObject) {
     std::vector<T> items;
-    const Json doc = Json::parse(jsonObject, nullptr, false);
+    std::string error;
+    const Json doc = ParseJsonText(jsonObject, error).value_or(Json());
     if (!doc.is_object() || !doc.contains("items") || !doc["items"].is_array()) return items;
     for (const Json& e : doc["items"]) {
       T item;

@@ -37,7 +37,7 @@ std::string PromoCache::IconFileName(std::string_view url) {
   return name;
 }
 
-bool PromoCache::IsIcon(std::string_view bytes, std::string* why) {
+bool PromoCache::IsIcon(std::string_view bytes, std::string* why, std::string* format) {
   auto fail = [why](std::string text) {
     if (why) *why = std::move(text);
     return false;
@@ -52,6 +52,7 @@ bool PromoCache::IsIcon(std::string_view bytes, std::string* why) {
   if (header.width > kMaxIconSide || header.height > kMaxIconSide)
     return fail("icon too large (" + std::to_string(header.width) + "x" +
                 std::to_string(header.height) + ")");
+  if (format) *format = header.format;
   return true;
 }
 

@@ -24,9 +24,10 @@ class PromoCache {
 
   /// "AppIcon_" followed by the 16 hex digits of the FNV-1a hash of `url`.
   static std::string IconFileName(std::string_view url);
-  /// Whether `bytes` are an icon the game shows: a PNG or JPEG within the limits above.
-  /// Otherwise false, with the reason in `why` when given.
-  static bool IsIcon(std::string_view bytes, std::string* why = nullptr);
+  /// Whether `bytes` begin as an icon the game shows: a PNG or JPEG whose header is within
+  /// the limits above ("png" or "jpeg" in `format` when given). Otherwise false, with the
+  /// reason in `why` when given. The bytes must then be decoded as that format only.
+  static bool IsIcon(std::string_view bytes, std::string* why = nullptr, std::string* format = nullptr);
 
   /// Keeps `apps` as the last good list, and deletes the icon files of the list it replaces
   /// that `apps` no longer uses. False when it could not be written (the old list stays).

@@ -55,10 +55,10 @@ GameObject* OwnerWith(GameObject* go, std::string_view typeName) {
 void to_json(nlohmann::json& j, const UiManager::EnemyInfo& e) { j = RecordToJson(e); }
 
 void from_json(const nlohmann::json& j, UiManager::EnemyInfo& e) {
-  j.at("id").get_to(e.id);
+  e.id = JsonNumberOrThrow<decltype(e.id)>(j.at("id"));
   j.at("name").get_to(e.name);
-  j.at("level").get_to(e.level);
-  j.at("couter").get_to(e.couter);
+  e.level = JsonNumberOrThrow<decltype(e.level)>(j.at("level"));
+  e.couter = JsonNumberOrThrow<decltype(e.couter)>(j.at("couter"));
   const nlohmann::json& img = j.at("img");
   std::string path = img.is_null() ? "" : img.get<std::string>();
   if (path.rfind("img:", 0) == 0) path = path.substr(4);

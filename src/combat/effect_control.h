@@ -29,11 +29,16 @@ struct FieldCodec<std::map<float, float>> {
       return;
     }
     for (const Json& e : j) {
-      if (!e.is_array() || e.size() != 2 || !e[0].is_number() || !e[1].is_number()) {
+      std::optional<float> modifier, expiry;
+      if (e.is_array() && e.size() == 2) {
+        modifier = JsonNumberAs<float>(e[0]);
+        expiry = JsonNumberAs<float>(e[1]);
+      }
+      if (!modifier || !expiry) {
         ctx.Error("expected an array of [modifier, expiry] pairs");
         return;
       }
-      out[e[0].get<float>()] = e[1].get<float>();
+      out[*modifier] = *expiry;
     }
   }
   static Json Write(const std::map<float, float>& m) {

@@ -28,6 +28,9 @@ class UIControl : public Component {
  protected:
   void Awake() override;
   void Start() override;
+  /// Tells the player about saved files that were damaged beyond repair (file and backup
+  /// both bad): the log alone would leave them wondering where their progress went.
+  void Update() override;
 };
 
 }  // namespace wl

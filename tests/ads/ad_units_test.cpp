@@ -183,12 +183,12 @@ TEST_F(AdUnitTest, TheBannerGoesWithItsScene) {
   AdManager* ads = Unit<AdManager>();
   ads->DestroyBannerView();
   EXPECT_EQ(ads->banner(), nullptr);
-  EXPECT_EQ(network->bannersDestroyed, 1);
+  EXPECT_EQ(*network->bannersDestroyed, 1);
   ads->DestroyBannerView();  // nothing left to destroy
-  EXPECT_EQ(network->bannersDestroyed, 1);
+  EXPECT_EQ(*network->bannersDestroyed, 1);
   ads->RequestBanner();
   ASSERT_TRUE(engine->world().LoadSceneNow("BusScene", LoadSceneMode::Single));
-  EXPECT_EQ(network->bannersDestroyed, 2);
+  EXPECT_EQ(*network->bannersDestroyed, 2);
   int destroying = 0;
   for (const std::string& line : LogLines()) destroying += line == "Destroying banner view.";
   EXPECT_EQ(destroying, 2);

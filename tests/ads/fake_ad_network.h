@@ -19,8 +19,10 @@ class FakeBanner : public BannerView {
   AdPosition position = AdPosition::Top;
   int loads = 0, shows = 0;
   bool destroyed = false;
-  /// Counts destroys where the test can still read it once the banner is freed.
-  int* destroyCount = nullptr;
+  /// Counts destroys where the test can still read it once the banner is freed. Shared,
+  /// because the game may destroy its banner after the network itself is gone (the engine
+  /// shuts the ads system down before the last scene's objects).
+  std::shared_ptr<int> destroyCount;
 
   void LoadAd(const AdRequest&) override { ++loads; }
   void Show() override { ++shows; }
@@ -73,7 +75,8 @@ class FakeAdNetwork : public AdNetwork {
   std::vector<std::string> initialized;
   bool servesBanners = true;
   std::vector<FakeBanner*> banners;  // owned by the game; valid while it holds them
-  int bannersDestroyed = 0;
+  /// Banners destroyed so far (read it as *bannersDestroyed).
+  std::shared_ptr<int> bannersDestroyed = std::make_shared<int>(0);
   std::vector<Load> loads;
 
   void Initialize(const std::string& appId, std::function<void()>) override {
@@ -86,7 +89,7 @@ class FakeAdNetwork : public AdNetwork {
     b->unitId = unitId;
     b->size = size;
     b->position = position;
-    b->destroyCount = &bannersDestroyed;
+    b->destroyCount = bannersDestroyed;
     banners.push_back(b.get());
     return b;
   }

@@ -96,14 +96,33 @@ TEST(AppListReaderTest, RepeatedPackagesAndOverlongListsAreCut) {
 }
 
 TEST(AppListReaderTest, NamesArePlainShortText) {
-  EXPECT_EQ(AppListReader::CleanName("  <color=#FF0000>Orc</color> <size=300>Smash</size> "), "Orc Smash");
-  EXPECT_EQ(AppListReader::CleanName("Line\nbreak\ttab"), "Line break tab");
-  const std::string umlauts(60, 'a');
-  EXPECT_EQ(AppListReader::CleanName(umlauts).size(), AppListReader::kMaxNameChars);
-  // 41 two-byte characters are cut to 40 whole ones.
   std::string wide;
   for (int i = 0; i < 41; ++i) wide += "\xC3\xA9";
-  EXPECT_EQ(AppListReader::CleanName(wide), wide.substr(0, 80));
+  const struct {
+    std::string name, shown;
+  } cases[] = {
+      {"  <color=#FF0000>Orc</color> <size=300>Smash</size> ", "Orc Smash"},
+      {"<color=red>Orc</color> <COLOR=\"blue\">Smash</Color>", "Orc Smash"},
+      {"<sprite=0><i>Orc</i> <mark=#ffff00aa>Smash</mark>", "Orc Smash"},
+      {"Line\nbreak\ttab", "Line break tab"},
+      // Direction overrides, isolates and marks would turn the name (and what follows it).
+      {"\u202EhsamS\u202C \u2067Orc\u2069\u200F", "hsamS Orc"},
+      // A tag or an override joined from the pieces around a removed tag is removed too.
+      {"<<b>b>Orc<</i>/b>", "Orc"},
+      {"Orc\xE2<b>\x80\xAE Smash", "Orc Smash"},
+      {"Orc <3 > Smash", "Orc <3 > Smash"},
+      {std::string(60, 'a'), std::string(AppListReader::kMaxNameChars, 'a')},
+      // 41 two-byte characters are cut to 40 whole ones.
+      {wide, wide.substr(0, 80)},
+      // Cut right after a space: the space goes too, so the kept copy reads back unchanged.
+      {std::string(39, 'a') + " Smash", std::string(39, 'a')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string shown = AppListReader::CleanName(c.name);
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(AppListReader::CleanName(shown), shown);
+  }
 }
 
 TEST(AppListReaderTest, WhatIsWrittenReadsBackTheSame) {
@@ -112,6 +131,13 @@ TEST(AppListReaderTest, WhatIsWrittenReadsBackTheSame) {
   const AppListReader::Result r = AppListReader::Read(AppListReader::Write(apps));
   ASSERT_TRUE(r.ok);
   EXPECT_EQ(r.apps, apps);
+
+  // What the reader keeps of a downloaded list is what the kept copy gives back.
+  const std::string served = R"({"appsads": [{"id": 1, "name1": ")" + std::string(39, 'a') +
+                             R"( Smash", "packageName": "com.a.b", "icon": "https://x.org/i.png", "priority": 0}]})";
+  const AppListReader::Result first = AppListReader::Read(served);
+  ASSERT_EQ(first.apps.size(), 1u);
+  EXPECT_EQ(AppListReader::Read(AppListReader::Write(first.apps)).apps, first.apps);
 }
 
 TEST(SeviceTest, StoreLinksPerPlatform) {

@@ -10,6 +10,7 @@
 #include <set>
 #include <thread>
 
+#include "ads/app_list_reader.h"
 #include "ads/appaditem.h"
 #include "ads/dialog_apps.h"
 #include "ads/promo_cache.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/raw_image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/web/local_http_server.h"
 #include "progress/main_menu.h"
 #include "uikit/ui_kit.h"
@@ -177,6 +179,18 @@ TEST_F(PromoTest, BadIconsLeaveTheTileAsItWasAndAreNotKept) {
   EXPECT_TRUE(log.Contains("icon too large (4000x4000)"));
 }
 
+TEST_F(PromoTest, AnIconIsDecodedOnlyAsTheFormatItsBytesBeginWith) {
+  // JPEG bytes first, then an SVG 30000 pixels a side: a decoder that guesses would draw it.
+  NewRun();
+  web->SetBody(kListUrl, ListDoc(Apps(1)));
+  web->SetBody(IconUrl("com.test.app1"), SvgDisguisedAsJpeg());
+  LogCapture log;
+  Run(3);
+  EXPECT_EQ(Picture(Slot(0))->texture, nullptr);
+  EXPECT_TRUE(log.Contains("icon " + IconUrl("com.test.app1") + ": not a readable jpeg"));
+  EXPECT_FALSE(fs::exists(data / PromoCache::IconFileName(IconUrl("com.test.app1"))));
+}
+
 TEST_F(PromoTest, ABadKeptIconIsSetAsideAndFetchedAgain) {
   NewRun();
   web->SetBody(kListUrl, ListDoc(Apps(1)));
@@ -261,6 +275,31 @@ TEST_F(PromoTest, ManyAppsShrinkTheGridSoAllFit) {
   Transform* grid = ChildOf(UiKit::FindChild(DialogApps::kName), "Panel/Grid")->transform();
   EXPECT_EQ(grid->childCount(), 4);
   EXPECT_NEAR(grid->localScale().x, 3.0f / 4.0f, 1e-4f);
+}
+
+TEST_F(PromoTest, TheLongestListLaysOutInsideThePanel) {
+  NewRun();
+  web->SetBody(kListUrl, ListDoc(Apps(static_cast<int>(AppListReader::kMaxApps))));
+  Run(0.2f);
+  DialogApps::show();
+  Run(0.5f);
+  GameObject* panel = ChildOf(UiKit::FindChild(DialogApps::kName), "Panel");
+  Vector2 panelMin, panelMax;
+  panel->GetComponent<RectTransform>()->GetWorldCorners(panelMin, panelMax);
+  Transform* grid = ChildOf(panel, "Grid")->transform();
+  size_t items = 0;
+  for (int r = 0; r < grid->childCount(); ++r) {
+    for (int i = 0; i < grid->GetChild(r)->childCount(); ++i, ++items) {
+      SCOPED_TRACE("row " + std::to_string(r) + ", item " + std::to_string(i));
+      Vector2 min, max;
+      grid->GetChild(r)->GetChild(i)->gameObject()->GetComponent<RectTransform>()->GetWorldCorners(min, max);
+      EXPECT_GE(min.x, panelMin.x);
+      EXPECT_GE(min.y, panelMin.y);
+      EXPECT_LE(max.x, panelMax.x);
+      EXPECT_LE(max.y, panelMax.y);
+    }
+  }
+  EXPECT_EQ(items, AppListReader::kMaxApps);
 }
 
 TEST_F(PromoTest, TheFirstRunWithBonusKindsShowsOnlyBonusTilesThatAreTakenOnce) {

@@ -41,6 +41,16 @@ inline std::string HugePng() {
   return png;
 }
 
+/// A JPEG frame header saying 16 x 16 pixels, then an SVG 30000 pixels a side: a decoder
+/// that guesses the kind from the bytes finds the SVG.
+inline std::string SvgDisguisedAsJpeg() {
+  const unsigned char sof[] = {0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x11, 0x08, 0x00, 0x10, 0x00, 0x10,
+                               0x03, 0x01, 0x22, 0x00, 0x02, 0x11, 0x01, 0x03, 0x11, 0x01};
+  return std::string(reinterpret_cast<const char*>(sof), sizeof sof) +
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="30000" height="30000">)"
+         R"(<rect width="30000" height="30000" fill="red"/></svg>)";
+}
+
 inline std::string IconUrl(const std::string& key) { return "https://cdn.brindlecove.games/" + key + ".png"; }
 
 /// One list entry as the server writes it.

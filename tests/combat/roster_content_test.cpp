@@ -197,7 +197,8 @@ TEST_F(RosterTest, EveryKindDiesWithItsEffectAndIsGoneAfterwards) {
   }
 }
 
-// A map's level manager lists, its timing table and its spawn points, from its scene file.
+// A map's level manager lists, its timing table and its spawn points, from its scene file
+// and the part of it written from the map's table.
 struct MapContent : RosterTest {
   std::string map;
   std::vector<std::string> allowed, allowedFly;
@@ -206,7 +207,15 @@ struct MapContent : RosterTest {
     map = name;
     const nlohmann::json* scene = engine.resources().LoadJson("scenes/" + name);
     ASSERT_NE(scene, nullptr);
-    for (const auto& o : (*scene)["objects"]) {
+    ReadObjects((*scene)["objects"]);
+  }
+  void ReadObjects(const nlohmann::json& objects) {
+    for (const auto& o : objects) {
+      if (o.contains("include")) {
+        const nlohmann::json* part = engine.resources().LoadJson(o["include"].get<std::string>());
+        ASSERT_NE(part, nullptr) << o["include"];
+        ReadObjects(*part);
+      }
       if (!o.contains("components")) continue;
       for (const auto& c : o["components"]) {
         if (c["type"] == "LevelManager") {

@@ -44,5 +44,21 @@ TEST_F(UIControlTest, AnInterfaceOpenedWithoutGameDataSendsThePlayerToTheMainMen
   EXPECT_TRUE(DataManager::instance);
 }
 
+TEST_F(UIControlTest, AFileLostWithItsBackupIsToldToThePlayerOnce) {
+  Put("GameProgress.dat", "junk");
+  Put("GameProgress.dat.bak", "junk too");
+  LogCapture log;
+  Log::SetEcho(false);
+  StartBattle();
+  engine->Advance(1, flowtest::kFrame);
+  Log::SetEcho(true);
+  const std::string notice =
+      "Toast: Your saved progress was damaged and could not be restored. It starts anew.";
+  int shown = 0;
+  for (const auto& line : log.lines()) shown += line.text == notice;
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(Has("GameProgress.dat.corrupt"));
+}
+
 }  // namespace
 }  // namespace wl

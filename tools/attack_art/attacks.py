@@ -4,7 +4,7 @@ anywhere:
     python3 tools/attack_art/attacks.py
 
 Flat vector, bold dark outlines (about 6 % of a sprite), light from the top left, in the
-colours of each tower (CONTENT.md). 100 px = 1 world unit. Weapons are drawn centred on the
+colours of each tower (docs/content.md). 100 px = 1 world unit. Weapons are drawn centred on the
 point they turn about (the attack object's origin, which sits on the tower body's top) and
 pointing right, since the attack state turns the whole weapon toward its target.
 Projectiles point right too. Particle sprites are white or light so the particle colours

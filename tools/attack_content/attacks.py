@@ -6,58 +6,59 @@
 
 Run from anywhere:  python3 tools/attack_content/attacks.py
 
-The tuning lives in the tables below; edit them and run the script again. Each tower's
+The tuning lives in tables/towers.json (docs/tables.md); run tools/regen after changing it. Each tower's
 "RangedAttack" sits at the tower's ground point and carries the whole of its fighting: the
 range (a trigger circle, the same circle the tower shows), the sensor, the AI (idle until
 something enters, then the attack state) and the attack; its child "Weapon" stands on the
 tower's top with the weapon art and fire points. Ballista, fire and ice weapons turn toward
 their target (the Weapon carries the mover); cannon and light do not.
 
-Ranges are 2 x the range-indicator scale of the tower templates (tools/tower_art and the
-tower templates keep the same numbers).
+A tier's range is the radius of its trigger circle here and the size of the range circle
+the tower template shows (tools/tower_art/templates.py), both from the table.
 """
 import json
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentlib import tables  # noqa: E402
 from contentlib.output import write_text  # noqa: E402
+from tower_art.body import WEAPON_TOP  # noqa: E402
 
-# --- Tuning ------------------------------------------------------------------------------------
-# Per tier 1, 2, 3 (Map1 balance runs of a sensible build, seeds 7 and 11, gave these: the
-# first draft at 0.55 of them lost by wave 6). damage is per arrow / shell / ball hit; for fire it is the burn per tick,
-# for ice the extra seconds of chill. Seconds for cooldown and fireDelay. A light ball hits a
-# lone enemy 1 + jumps times, so its damage per hit stays low.
-BALLISTA = {
-    "radius": [2.4, 2.6, 2.8], "damage": [11, 18, 28], "airdamage": [14, 25, 40],
-    "cooldown": [1.1, 1.0, 0.9], "fireDelay": 0.08,
-}
-CANNON = {
-    "radius": [2.2, 2.4, 2.6], "damage": [28, 48, 75], "cooldown": [2.2, 2.0, 1.8],
-    "fireDelay": 0.15, "splash": [0.7, 0.8, 0.9],
-}
-FIRE = {
-    "radius": [2.0, 2.2, 2.4], "damage": [11, 18, 27], "cooldown": [0.5, 0.5, 0.5],
-    "fireDelay": 0.1, "extraTicks": [0, 1, 2], "reach": [1.6, 1.8, 2.0],
-}
-ICE = {
-    "radius": [2.2, 2.4, 2.6], "damage": [1, 2, 3], "cooldown": [0.5, 0.5, 0.5],
-    "fireDelay": 0.1, "reach": [1.8, 2.0, 2.2],
-}
-LIGHT = {
-    "radius": [2.4, 2.6, 2.8], "damage": [14, 18, 27], "airdamage": [22, 27, 40],
-    "cooldown": [1.8, 1.6, 1.5], "fireDelay": 0.45, "jumps": [2, 3, 3],
-}
+# --- Tuning: tables/towers.json ---------------------------------------------------------------
+TABLE = tables.load("towers")
+FLY = tables.Row(TABLE["projectiles"], "tables/towers.json / projectiles")
+
+
+def tuning(kind):
+    """A shooting type's columns, each a list over its tiers: radius (its range), damage, …"""
+    row = next(r for r in tables.rows(TABLE, "towers", "type") if r["type"] == kind)
+    rows = [tables.Row(t, f"{row.where} tier {i}") for i, t in enumerate(row["tiers"], 1)]
+    out = {"tiers": len(rows), "radius": [t["range"] for t in rows]}
+    for key in ("damage", "airDamage", "cooldown", "fireDelay", "splash", "extraTicks", "reach", "jumps"):
+        if key in rows[0]:
+            out[key] = [t[key] for t in rows]
+    return out
+
+
+BALLISTA, CANNON, FIRE, ICE, LIGHT = (tuning(k) for k in ("ballista", "cannon", "fire", "ice", "light"))
+
+
+def flight(name, **extra):
+    """BulletArrow fields of a projectile's flight (FLY in the table)."""
+    f = FLY.section(name)
+    out = {}
+    if "lifetime" in f:
+        out["lifeTime"] = f["lifetime"]
+    out.update(speed=f["speed"], speedUpOverTime=f["speedUp"], hitDistance=f["hitDistance"], ballisticOffset=f["arc"])
+    out.update(extra)
+    return out
+
 
 # Sorting on the tower: the tower body sits at order 0 on "Default" and is sorted once by its
 # height; the weapon is sorted the same way from its own height, which is up to 0.86 higher,
 # so its base orders stay above 100 to keep it in front of its own body.
 WEAPON_ORDER = 120
-
-# Height of the tower body's top above its ground point, per tier (tools/tower_art): where the
-# weapon stands.
-WEAPON_TOP = {1: 0.62, 2: 0.74, 3: 0.86}
-
 
 def weapon(tier, turns, children):
     """The weapon on the tower's top; a turning one carries the mover the attack state turns."""
@@ -181,25 +182,25 @@ def effects():
 def projectiles():
     # Homing ballista bolt: fast, nearly flat.
     write("projectiles/ballista_bolt", obj("BallistaBolt", [
-        comp("BulletArrow", lifeTime=2.0, speed=7, speedUpOverTime=6, hitDistance=0.25, ballisticOffset=0.1),
+        comp("BulletArrow", **flight("ballista_bolt")),
         sprite("art/towers/bolt", [0.42, 0.22], order=0, layer="Projectile"),
     ], layer="Projectile"))
     # The top ballista's heavy bolt punches into the first enemy in its way and breaks on walls.
     write("projectiles/ballista_heavy_bolt", obj("BallistaHeavyBolt", [
-        comp("BulletBold", lifeTime=1.6, speed=8, speedUpOverTime=6, hitDistance=0.2, ballisticOffset=0.06,
-             penetrationRatio=0.3, tags=["Enemy", "FlyingEnemy"], arrowCrash="res:templates/effects/bolt_crash"),
+        comp("BulletBold", **flight("ballista_heavy_bolt",
+                                    penetrationRatio=FLY["ballista_heavy_bolt"]["penetration"],
+                                    tags=["Enemy", "FlyingEnemy"], arrowCrash="res:templates/effects/bolt_crash")),
         comp("CircleCollider2D", radius=0.1, isTrigger=True),
         sprite("art/towers/bolt", [0.5, 0.26], order=0, layer="Projectile"),
     ], layer="Projectile"))
     # A plain arrow for ranged units and skills.
     write("projectiles/arrow", obj("Arrow", [
-        comp("BulletArrow", lifeTime=2.5, speed=6, speedUpOverTime=4, hitDistance=0.2, ballisticOffset=0.25),
+        comp("BulletArrow", **flight("arrow")),
         sprite("art/projectiles/arrow", [0.5, 0.14], order=0, layer="Projectile"),
     ], layer="Projectile"))
-    for tier in (1, 2, 3):
+    for tier in range(1, CANNON["tiers"] + 1):
         write(f"projectiles/cannon_shell_{tier}", obj("CannonShell", [
-            comp("BulletArrow", lifeTime=4, speed=3.2, speedUpOverTime=3, hitDistance=0.2,
-                 ballisticOffset=0.45, freezeRotation=True, effect="@Smoke"),
+            comp("BulletArrow", **flight("cannon_shell", freezeRotation=True, effect="@Smoke")),
             comp("AoeDamage", radius=CANNON["splash"][tier - 1], tags=["Enemy"],
                  explosion="res:templates/effects/explosion", explosionDuration=0.8, sfx="Explosion"),
             # Only walls are looked for: the shell flies over the enemies it passes.
@@ -214,26 +215,24 @@ def projectiles():
                                     sprite="img:art/effects/smoke", sortingLayer="Projectile",
                                     sortingOrder=-1)]),
         ], layer="Projectile"))
-    for tier in (1, 2, 3):
+    for tier in range(1, LIGHT["tiers"] + 1):
         write(f"projectiles/super_ball_{tier}", ball("SuperBall", LIGHT["jumps"][tier - 1], 0.34 + 0.03 * tier,
                                                      "art/projectiles/super_ball", "#C9A8FFE0",
-                                                     "res:templates/projectiles/super_ball_jump",
-                                                     speed=3.5, offset=0.18))
+                                                     "res:templates/projectiles/super_ball_jump", "super_ball"))
     # What a ball jumps on as: smaller and paler. Its own next ball is taken from its maker.
     write("projectiles/super_ball_jump", ball("SuperBallJump", 0, 0.26, "art/projectiles/super_ball_jump",
-                                              "#E7DAFFD0", None, speed=4.5, offset=0.3))
+                                              "#E7DAFFD0", None, "super_ball_jump"))
 
 
-def ball(name, jumps, size, art, glow, nxt, speed, offset):
+def ball(name, jumps, size, art, glow, nxt, fly):
     # Slower than the bolts: the orb is meant to be seen crossing.
-    sb = comp("SuperBall", speed=speed, speedUpOverTime=3, hitDistance=0.2, ballisticOffset=offset,
-              numberOfBullet=jumps, effect="@Glow")
+    sb = comp("SuperBall", **flight(fly, numberOfBullet=jumps, effect="@Glow"))
     if nxt:
         sb["bulletNext"] = nxt
     return obj(name, [
         sb,
         # The area in which the ball looks for its next enemy.
-        comp("CircleCollider2D", radius=0.9, isTrigger=True),
+        comp("CircleCollider2D", radius=FLY[fly]["jumpRadius"], isTrigger=True),
         sprite(art, [size, size], order=0, layer="Projectile"),
     ], [
         obj("Glow", [particles(playOnAwake=True, loop=True, rateOverTime=45, maxParticles=40, direction=90,
@@ -250,8 +249,8 @@ def ballista(tier):
     i = tier - 1
     prefab = "res:templates/projectiles/" + ("ballista_heavy_bolt" if tier == 3 else "ballista_bolt")
     attack = comp("AttackRanged", towerName="Ballista", damage=BALLISTA["damage"][i],
-                  airdamage=BALLISTA["airdamage"][i], cooldown=BALLISTA["cooldown"][i],
-                  fireDelay=BALLISTA["fireDelay"], sfx="BallistaShot", arrowPrefab=prefab,
+                  airdamage=BALLISTA["airDamage"][i], cooldown=BALLISTA["cooldown"][i],
+                  fireDelay=BALLISTA["fireDelay"][i], sfx="BallistaShot", arrowPrefab=prefab,
                   firePoint="@Weapon/FirePoint", Pull="@Weapon/Pull", airBullet="img:art/towers/bolt_air")
     loaded = lambda: obj("bullet", [sprite("art/towers/bolt", [0.36, 0.19], order=WEAPON_ORDER + 1)],
                          position=[0.12, 0])
@@ -266,7 +265,7 @@ def ballista(tier):
 def cannon(tier):
     i = tier - 1
     attack = comp("AttackRanged", towerName="Cannon", damage=CANNON["damage"][i], cooldown=CANNON["cooldown"][i],
-                  fireDelay=CANNON["fireDelay"], sfx="CannonShot",
+                  fireDelay=CANNON["fireDelay"][i], sfx="CannonShot",
                   arrowPrefab=f"res:templates/projectiles/cannon_shell_{tier}", Top="@Weapon/Barrel",
                   Pull="@Weapon/BarrelPull", firePoint="@Weapon/Barrel/Muzzle",
                   shotEffect="@Weapon/Barrel/Muzzle:ParticleSystem")
@@ -291,7 +290,7 @@ def jet(kind, tier):
     jet_name = "Flame" if kind == "fire" else "Spray"
     reach = table["reach"][i]
     attack = comp("AttackRanged", towerName=name, damage=table["damage"][i], cooldown=table["cooldown"][i],
-                  fireDelay=table["fireDelay"], sfx="FlameShot" if kind == "fire" else "IceShot",
+                  fireDelay=table["fireDelay"][i], sfx="FlameShot" if kind == "fire" else "IceShot",
                   FireFighter="@Weapon/" + jet_name)
     status = "res:templates/effects/" + ("smart_fire" if kind == "fire" else "smart_ice")
     burn = comp("FlameFireEffects", bullet=f"@Weapon/{jet_name}:BulletFirer", smartFire=status,
@@ -336,8 +335,8 @@ def jet(kind, tier):
 
 def light(tier):
     i = tier - 1
-    attack = comp("AttackRanged", towerName="Super", damage=LIGHT["damage"][i], airdamage=LIGHT["airdamage"][i],
-                  cooldown=LIGHT["cooldown"][i], fireDelay=LIGHT["fireDelay"], sfx="LightCharge", sfx2="LightZap",
+    attack = comp("AttackRanged", towerName="Super", damage=LIGHT["damage"][i], airdamage=LIGHT["airDamage"][i],
+                  cooldown=LIGHT["cooldown"][i], fireDelay=LIGHT["fireDelay"][i], sfx="LightCharge", sfx2="LightZap",
                   arrowPrefab=f"res:templates/projectiles/super_ball_{tier}", firePoint="@Weapon/Orb/FirePoint",
                   shotEffect="@Weapon/Orb/FirePoint:ParticleSystem")
     charge = particles(loop=True, rateOverTime=50, maxParticles=40, direction=90, spreadAngle=360, radius=0.26,
@@ -355,12 +354,11 @@ def light(tier):
 def main():
     effects()
     projectiles()
-    for tier in (1, 2, 3):
-        write(f"towers/attacks/ballista_{tier}", ballista(tier))
-        write(f"towers/attacks/cannon_{tier}", cannon(tier))
-        write(f"towers/attacks/fire_{tier}", jet("fire", tier))
-        write(f"towers/attacks/ice_{tier}", jet("ice", tier))
-        write(f"towers/attacks/light_{tier}", light(tier))
+    for kind, table, make in (("ballista", BALLISTA, ballista), ("cannon", CANNON, cannon),
+                              ("fire", FIRE, lambda t: jet("fire", t)), ("ice", ICE, lambda t: jet("ice", t)),
+                              ("light", LIGHT, light)):
+        for tier in range(1, table["tiers"] + 1):
+            write(f"towers/attacks/{kind}_{tier}", make(tier))
 
 
 if __name__ == "__main__":

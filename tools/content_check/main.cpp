@@ -1,7 +1,7 @@
-// Checks every scene and template under a content folder: unknown component types, unknown
-// fields, wrong value types and references that do not resolve fail the check with the file
-// and the JSON path. Skeletons, sound content and word tables are parsed too, and every
-// image a scene or template names must exist.
+// Checks every scene (with the parts it includes) and template under a content folder:
+// unknown component types, unknown fields, wrong value types and references that do not
+// resolve fail the check with the file and the JSON path. Skeletons, sound content and word
+// tables are parsed too, and every image a scene, part or template names must exist.
 
 #include <CLI/CLI.hpp>
 
@@ -78,6 +78,9 @@ int main(int argc, char** argv) {
     CollectImages(*doc, images);
     engine.resources().LoadTemplate(ResourcePath(file, content));
   }
+  // Parts are checked where scenes include them; the images they name must exist too.
+  for (const fs::path& file : JsonFiles(fs::path(content) / "parts"))
+    if (const Json* doc = engine.resources().LoadJson(ResourcePath(file, content))) CollectImages(*doc, images);
   for (const fs::path& file : JsonFiles(fs::path(content) / "scenes")) {
     ++checked;
     const Json* doc = engine.resources().LoadJson(ResourcePath(file, content));

@@ -57,3 +57,17 @@ def write_text(path, text):
 def write_json(path, data, indent=2, ensure_ascii=True):
     """`data` as indented JSON, one value a line."""
     return write_text(path, json.dumps(data, indent=indent, ensure_ascii=ensure_ascii) + "\n")
+
+
+def compact_json(value, width=120, indent=0):
+    """JSON with anything short kept on one line (up to `width` characters), as hand-written
+    content reads; longer lists and objects one entry a line."""
+    flat = json.dumps(value, ensure_ascii=False)
+    if len(flat) + indent <= width or not isinstance(value, (list, dict)):
+        return flat
+    pad = " " * (indent + 2)
+    if isinstance(value, list):
+        items = [pad + compact_json(v, width, indent + 2) for v in value]
+        return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
+    items = [pad + json.dumps(k) + ": " + compact_json(v, width, indent + 2) for k, v in value.items()]
+    return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"

@@ -1,16 +1,14 @@
 """Head icons of the 27 enemy kinds for the kill statistics (art/enemies/icons/<kind>.svg),
 one badge each: warm ground kinds on a sand badge, flyers on a sky badge, bosses ringed in
-gold. The roster (ids, pool order) is CONTENT.md's; roster.json next to this file is the
-one list that the battle interface's kill table is written from.
-Run `python3 tools/flow_art/icons.py`.
+gold. The kinds are the roster of tables/enemies.json (the same list the battle interface's
+kill table is written from). Run tools/regen after adding a face.
 """
-import json, os, sys
+import os, sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from contentlib.draw import OUTLINE, OUTLINED as O, shade, svg  # noqa: E402
+from contentlib import tables  # noqa: E402
 from contentlib.output import write_text  # noqa: E402
-
-HERE = os.path.dirname(__file__)
 
 
 def eyes(colour="#FFFFFF", pupil=OUTLINE, y=62, gap=15, r=7, angry=True):
@@ -239,14 +237,9 @@ def badge(flying, boss):
             f'<circle cx="64" cy="64" r="50" fill="{fill}"/>')
 
 
-def roster():
-    with open(os.path.join(HERE, "roster.json")) as f:
-        return json.load(f)
-
-
 def main():
-    for e in roster():
-        body = badge(e["flying"], e["boss"]) + face(e["kind"])
+    for e in tables.rows(tables.load("enemies"), "enemies"):
+        body = badge(e.get("flying", False), e.get("boss", False)) + face(e["kind"])
         write_text(f"art/enemies/icons/{e['kind']}.svg", svg(128, 128, body + "\n"))
 
 

@@ -1,54 +1,23 @@
-"""Map1 "Meadow": draws the terrain and the road from the map's own data and scatters the
-decorations around them.
-
-Reads the pathway templates (content/templates/maps/Map1/Path*.json: waypoints are the
-children named W0, W1, ...) and the places of content/scenes/Map1.json (objects named
-Place*, the capture point, the gem collector marker), so the road always lies under the
-path the enemies walk and nothing covers a path or a building place. Writes:
+"""Map1 "Meadow": draws the terrain and the road from the map's table (tables/maps/Map1.json,
+through tools/map_content/layout.py) and scatters the decorations around them, so the road
+always lies under the path the enemies walk and nothing covers a path or a building place.
+Writes:
   content/art/maps/meadow/ground.svg   grass, patches, flowers, stones, the pond
   content/art/maps/meadow/road.svg     the dirt road under every ground pathway
   content/templates/maps/Map1/Decor.json  trees, bushes and rocks, sorted by height
-Run `python3 tools/flow_art/map1.py` after moving a waypoint or a building place.
+tools/regen runs it after the map content.
 """
-import glob, json, math, os, random, sys
+import json, math, os, random, sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from contentlib.draw import OUTLINE, num as n, pts, svg  # noqa: E402
-from contentlib.output import CONTENT, write_json, write_text  # noqa: E402
+from contentlib.output import write_text  # noqa: E402
 from contentlib.geometry import dist_to_polyline  # noqa: E402
+from map_content.layout import Layout  # noqa: E402
 
 W, H = 20.0, 11.25
 VIEW = (-W / 2, -H / 2, W, H)
 SEED = 1207
-
-
-def load_paths():
-    """Ground and flying pathways: lists of (x, y) waypoints from the path templates."""
-    ground, flying = [], []
-    for path in sorted(glob.glob(os.path.join(CONTENT, "templates/maps/Map1/*Path*.json"))):
-        with open(path) as f:
-            root = json.load(f)
-        base = root.get("position", [0, 0])
-        points = [(base[0] + c["position"][0], base[1] + c["position"][1])
-                  for c in root.get("children", []) if c.get("name", "").startswith("W")]
-        fly = any(comp.get("isFlyWay") for c in root.get("children", [])
-                  for comp in c.get("components", []) if comp.get("type") == "SpawnPoint")
-        (flying if fly else ground).append(points)
-    return ground, flying
-
-
-def load_places():
-    with open(os.path.join(CONTENT, "scenes/Map1.json")) as f:
-        scene = json.load(f)
-    places, keep_clear = [], []
-    for o in scene["objects"]:
-        name = o.get("name", "")
-        pos = tuple(o.get("position", [0, 0])[:2])
-        if name.startswith("Place"):
-            places.append(pos)
-        elif name in ("CapturePoint", "GemCollectPos"):
-            keep_clear.append(pos)
-    return places, keep_clear
 
 
 def flip(body):
@@ -145,7 +114,14 @@ def road_svg(roads, rng):
     return svg(W, H, flip("\n".join(body) + "\n"), view=VIEW, scale=100)
 
 
-def decorations(roads, flying, places, keep, rng):
+# Drawn size of each decoration in world units (its art, tools/flow_art/sprites.py, at 100 px a
+# unit), for the check that no crown hangs over a road or a building place; the largest scale
+# a decoration is drawn at.
+SIZES = {"tree_round": (1.2, 1.5), "tree_pine": (1.0, 1.6), "bush": (0.9, 0.7), "rock": (0.8, 0.6)}
+MAX_SCALE = 1.15
+
+
+def decorations(layout, roads, flying, places, keep, rng):
     """Trees and bushes round the edges and in the open, away from paths and places."""
     chosen = []
     kinds = [("tree_round", 0.5), ("tree_pine", 0.25), ("bush", 0.15), ("rock", 0.1)]
@@ -159,10 +135,10 @@ def decorations(roads, flying, places, keep, rng):
         else:
             x, y = rng.uniform(-9.5, 9.5), rng.uniform(-4.8, 4.6)
         p = (x, y)
-        if not clear_of(p, roads, places, keep, 1.25, 1.25):
+        if not clear_of(p, roads, places, keep, ROAD_GAP, PLACE_GAP):
             continue
         # Flyers pass over the trees, but keep their line readable.
-        if any(dist_to_polyline(p, f) < 0.6 for f in flying):
+        if any(dist_to_polyline(p, f) < FLYING_GAP for f in flying):
             continue
         if any(math.hypot(x - q[0], y - q[1]) < 0.9 for q, _ in chosen):
             continue
@@ -171,10 +147,12 @@ def decorations(roads, flying, places, keep, rng):
             r -= w
             if r <= 0:
                 break
+        if layout.crown_covers(p, SIZES[kind], MAX_SCALE):
+            continue
         chosen.append((p, kind))
     children = []
     for i, ((x, y), kind) in enumerate(sorted(chosen, key=lambda c: -c[0][1])):
-        scale = n(rng.uniform(0.85, 1.15))
+        scale = n(rng.uniform(0.85, MAX_SCALE))
         children.append({
             "name": f"{kind}_{i}", "position": [n(x), n(y)], "scale": scale,
             "components": [{"type": "SpriteRenderer", "sprite": f"img:art/maps/meadow/{kind}",
@@ -183,15 +161,20 @@ def decorations(roads, flying, places, keep, rng):
     return {"name": "Decor", "children": children}
 
 
+# Decorations keep this far from a road, from a flying line and from a building place.
+ROAD_GAP, FLYING_GAP, PLACE_GAP = 1.25, 0.6, 1.25
+
+
 def main():
-    ground, flying = load_paths()
-    if not ground:
-        raise SystemExit("no ground pathway under content/templates/maps/Map1/")
-    places, keep = load_places()
+    layout = Layout("Map1")
+    ground, flying = layout.roads, layout.flying
+    places, keep = [p for _, p, _ in layout.places], layout.keep_clear()
     rng = random.Random(SEED)
     write_text("art/maps/meadow/ground.svg", ground_svg(ground, places, keep, rng))
     write_text("art/maps/meadow/road.svg", road_svg(ground, random.Random(SEED + 1)))
-    decor = decorations(ground, flying, places, keep, random.Random(SEED + 2))
+    decor = decorations(layout, ground, flying, places, keep, random.Random(SEED + 2))
+    layout.check_decorations([(c["name"], tuple(c["position"]), SIZES[c["name"].rsplit("_", 1)[0]], c["scale"])
+                              for c in decor["children"]], ROAD_GAP, FLYING_GAP, PLACE_GAP)
     # One decoration a line keeps the file readable and its diffs small.
     lines = ",\n".join("    " + json.dumps(c) for c in decor["children"])
     write_text("templates/maps/Map1/Decor.json",

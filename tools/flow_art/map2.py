@@ -1,111 +1,24 @@
-"""Map2 "Forest": draws the forest floor and the two roads from the map's own data, scatters
-the trees around them and puts each building place's rally point on its nearest road.
-
-Reads the pathway templates (content/templates/maps/Map2/*Path*.json, written by
-tools/units_content/map2_paths.py) and the places of content/scenes/Map2.json. Writes:
+"""Map2 "Forest": draws the forest floor and the two roads from the map's table
+(tables/maps/Map2.json, through tools/map_content/layout.py) and scatters the trees around
+them, clear of the roads and the building places. Writes:
   content/art/maps/forest/ground.svg   forest floor, moss, fallen leaves, the bog pool
   content/art/maps/forest/road.svg     the earth road under every ground pathway
   content/templates/maps/Map2/Decor.json  firs, oaks, ferns, stumps, mushrooms, rocks
-and, in content/scenes/Map2.json, the "DefendPoint" child of every Place (where a barracks
-sends its defenders): the nearest point of the nearest road. It also checks that every place
-stands beside a road (1.1 to 2.8 units from it), clear of the others and of the HUD.
-Run `python3 tools/flow_art/map2.py` after moving a waypoint or a building place; the tree
-art is tools/flow_art/forest_sprites.py.
+tools/regen runs it after the map content; the tree art is tools/flow_art/forest_sprites.py.
 """
-import glob, json, math, os, random, re, sys
+import json, math, os, random, sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from contentlib.draw import OUTLINE, num as n, svg  # noqa: E402
-from contentlib.output import CONTENT, write_text  # noqa: E402
+from contentlib.output import write_text  # noqa: E402
 from contentlib.geometry import dist_to_polyline  # noqa: E402
 from map1 import blob, clear_of, flip  # noqa: E402
+from map_content.layout import Layout  # noqa: E402
 
 W, H = 20.0, 11.25
 VIEW = (-W / 2, -H / 2, W, H)
 SEED = 2311
 BOG = (-9.2, -0.5)
-
-
-def load_paths():
-    ground, flying = [], []
-    for path in sorted(glob.glob(os.path.join(CONTENT, "templates/maps/Map2/*Path*.json"))):
-        with open(path) as f:
-            root = json.load(f)
-        points = [tuple(c["position"][:2]) for c in root.get("children", []) if re.fullmatch(r"W\d+", c.get("name", ""))]
-        fly = any(comp.get("isFlyWay") for c in root.get("children", [])
-                  for comp in c.get("components", []) if comp.get("type") == "SpawnPoint")
-        (flying if fly else ground).append(points)
-    return ground, flying
-
-
-def scene_path():
-    return os.path.join(CONTENT, "scenes/Map2.json")
-
-
-def load_places():
-    with open(scene_path()) as f:
-        scene = json.load(f)
-    places, keep = [], []
-    for o in scene["objects"]:
-        name = o.get("name", "")
-        pos = tuple(o.get("position", [0, 0])[:2])
-        if name.startswith("Place"):
-            places.append((name, pos))
-        elif name in ("CapturePoint", "GemCollectPos"):
-            keep.append(pos)
-    return places, keep
-
-
-def nearest_on(p, line):
-    best, best_d = None, 1e9
-    for a, b in zip(line, line[1:]):
-        dx, dy = b[0] - a[0], b[1] - a[1]
-        l2 = dx * dx + dy * dy
-        t = 0 if l2 == 0 else max(0, min(1, ((p[0] - a[0]) * dx + (p[1] - a[1]) * dy) / l2))
-        q = (a[0] + t * dx, a[1] + t * dy)
-        d = math.hypot(p[0] - q[0], p[1] - q[1])
-        if d < best_d:
-            best, best_d = q, d
-    return best, best_d
-
-
-def check_places(places, roads):
-    problems = []
-    for name, p in places:
-        d = min(dist_to_polyline(p, r) for r in roads)
-        if not 1.1 <= d <= 2.8:
-            problems.append(f"{name} is {d:.2f} from the road (1.1 to 2.8)")
-        if abs(p[0]) >= 9.4 or abs(p[1]) >= 4.4:
-            problems.append(f"{name} is too close to the screen edge or the HUD")
-        for other, q in places:
-            if other != name and math.hypot(p[0] - q[0], p[1] - q[1]) < 1.6:
-                problems.append(f"{name} and {other} are closer than 1.6")
-    if problems:
-        raise SystemExit("\n".join(problems))
-
-
-def rally_points(places, roads):
-    """The DefendPoint offsets: from each place to the nearest point of its nearest road."""
-    out = {}
-    for name, p in places:
-        q = min((nearest_on(p, r) for r in roads), key=lambda c: c[1])[0]
-        out[name] = [n(q[0] - p[0]), n(q[1] - p[1])]
-    return out
-
-
-def update_scene(offsets):
-    """Rewrites only the DefendPoint positions, keeping the scene's hand layout."""
-    with open(scene_path()) as f:
-        lines = f.read().split("\n")
-    current = None
-    for i, line in enumerate(lines):
-        m = re.search(r'"name": "(Place\d+)"', line)
-        if m:
-            current = m.group(1)
-        if current and "templates/towers/DefendPoint" in line:
-            lines[i] = re.sub(r'"position": \[[^\]]*\]', f'"position": {json.dumps(offsets[current])}', line)
-            current = None
-    write_text("scenes/Map2.json", "\n".join(lines))
 
 
 def ground_svg(roads, places, keep, rng):
@@ -186,26 +99,13 @@ def road_svg(roads, rng):
     return svg(W, H, flip("\n".join(body) + "\n"), view=VIEW, scale=100)
 
 
-# Drawn size of each decoration in world units (its art at 100 px a unit), for the check
-# that no crown hangs over a road or a building place.
+# Drawn size of each decoration in world units (its art, tools/flow_art/forest_sprites.py, at
+# 100 px a unit), for the check that no crown hangs over a road or a building place.
 SIZES = {"fir": (1.1, 1.9), "oak": (1.5, 1.6), "fern": (0.9, 0.6), "stump": (0.8, 0.6),
          "mushrooms": (0.7, 0.56), "rock_mossy": (0.8, 0.6)}
 
 
-def covers(p, kind, scale, roads, places):
-    w, h = SIZES[kind]
-    w, h = w * scale * 0.8, h * scale
-    for fy in (0.25, 0.5, 0.7, 0.88):
-        for fx in (-0.5, 0, 0.5):
-            q = (p[0] + fx * w, p[1] + (fy - 0.12) * h)
-            if any(dist_to_polyline(q, r) < 0.66 for r in roads):
-                return True
-            if any(math.hypot(q[0] - c[0], q[1] - c[1]) < 0.75 for c in places):
-                return True
-    return False
-
-
-def decorations(roads, flying, places, keep, rng):
+def decorations(layout, roads, flying, places, keep, rng):
     """A dense wood round the edges and between the roads, away from paths and places."""
     chosen = []
     kinds = [("fir", 0.38), ("oak", 0.27), ("fern", 0.12), ("stump", 0.08), ("mushrooms", 0.08), ("rock_mossy", 0.07)]
@@ -219,9 +119,9 @@ def decorations(roads, flying, places, keep, rng):
         else:
             x, y = rng.uniform(-9.8, 9.8), rng.uniform(-4.6, 4.4)
         p = (x, y)
-        if not clear_of(p, roads, places, keep, 1.2, 1.15):
+        if not clear_of(p, roads, places, keep, ROAD_GAP, PLACE_GAP):
             continue
-        if any(dist_to_polyline(p, f) < 0.6 for f in flying):
+        if any(dist_to_polyline(p, f) < FLYING_GAP for f in flying):
             continue
         if any(math.hypot(x - q[0], y - q[1]) < 0.85 for q, _, _ in chosen):
             continue
@@ -231,7 +131,7 @@ def decorations(roads, flying, places, keep, rng):
             if r <= 0:
                 break
         scale = n(rng.uniform(0.85, 1.15))
-        if covers(p, kind, scale, roads, places):
+        if layout.crown_covers(p, SIZES[kind], scale):
             continue
         chosen.append((p, kind, scale))
     children = []
@@ -244,18 +144,20 @@ def decorations(roads, flying, places, keep, rng):
     return {"name": "Decor", "children": children}
 
 
+# Decorations keep this far from a road, from a flying line and from a building place.
+ROAD_GAP, FLYING_GAP, PLACE_GAP = 1.2, 0.6, 1.15
+
+
 def main():
-    ground, flying = load_paths()
-    if len(ground) < 2:
-        raise SystemExit("Map2 needs its two ground pathways under content/templates/maps/Map2/")
-    places, keep = load_places()
-    check_places(places, ground)
-    update_scene(rally_points(places, ground))
-    spots = [p for _, p in places]
+    layout = Layout("Map2")
+    ground, flying = layout.roads, layout.flying
+    spots, keep = [p for _, p, _ in layout.places], layout.keep_clear()
     rng = random.Random(SEED)
     write_text("art/maps/forest/ground.svg", ground_svg(ground, spots, keep, rng))
     write_text("art/maps/forest/road.svg", road_svg(ground, random.Random(SEED + 1)))
-    decor = decorations(ground, flying, spots, keep, random.Random(SEED + 2))
+    decor = decorations(layout, ground, flying, spots, keep, random.Random(SEED + 2))
+    layout.check_decorations([(c["name"], tuple(c["position"]), SIZES[c["name"].rsplit("_", 1)[0]], c["scale"])
+                              for c in decor["children"]], ROAD_GAP, FLYING_GAP, PLACE_GAP)
     lines = ",\n".join("    " + json.dumps(c) for c in decor["children"])
     write_text("templates/maps/Map2/Decor.json", '{"name": "Decor", "children": [\n' + lines + "\n]}\n")
 

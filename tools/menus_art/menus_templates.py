@@ -13,7 +13,7 @@ import random
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from contentlib.output import write_text  # noqa: E402
+from contentlib.output import compact_json, write_text  # noqa: E402
 
 INK = "#2A1A10"
 
@@ -60,21 +60,8 @@ def obj(name, components, children=None, active=True):
     return o
 
 
-def compact(o, indent=0):
-    """JSON with anything short kept on one line, as the hand-written content reads."""
-    flat = json.dumps(o, ensure_ascii=False)
-    if len(flat) + indent <= 120 or not isinstance(o, (list, dict)):
-        return flat
-    pad = " " * (indent + 2)
-    if isinstance(o, list):
-        items = [pad + compact(v, indent + 2) for v in o]
-        return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
-    items = [pad + json.dumps(k) + ": " + compact(v, indent + 2) for k, v in o.items()]
-    return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
-
-
 def dump(path, o):
-    write_text(path, compact(o) + "\n")
+    write_text(path, compact_json(o) + "\n")
 
 
 # ---- level card ---------------------------------------------------------------------------

@@ -1,8 +1,8 @@
 """Art and templates of the promoted-apps screens: the tile frame and glyphs
 (content/art/promo/), the more-apps dialog (content/templates/Brindlecove/DialogApps.json) with
 its row and item (content/templates/ads/AppRow.json, AppItem.json), and the main menu's strip
-printed as JSON for content/scenes/MainMenu.json (`--menu`). Reference pixels of the
-1920 x 1080 canvas. Run `python3 tools/promo_art/promo_content.py`.
+with its button (content/parts/menus/apps_strip.json, which MainMenu's MenuUI includes among
+its children). Reference pixels of the 1920 x 1080 canvas. tools/regen runs it.
 
 Object paths the code relies on (src/ads/main_menu_ads.h, dialog_apps.h):
   tile / item  a Button on the root; child "Image" (RawImage, clear until the icon arrives,
@@ -108,7 +108,8 @@ SLOTS = 4
 
 
 def menu_strip():
-    """AppsStrip and MoreAppsButton, children of MenuUI (left edge of the screen)."""
+    """AppsStrip and MoreAppsButton, children of MenuUI (left edge of the screen): their
+    references are paths of the main menu scene, where the part is included."""
     tiles = [app_tile(f"App{i}", 0, 264 - i * 176, 128, 26,
                       extra=[pop(), {"type": "appaditem"}], active=False) for i in range(SLOTS)]
     strip = kit.obj("AppsStrip", [
@@ -202,26 +203,9 @@ def main():
     for rel, make in (("templates/Brindlecove/DialogApps", dialog_apps), ("templates/ads/AppItem", app_item),
                       ("templates/ads/AppRow", app_row)):
         write_text(rel + ".json", kit.dumps(make()) + "\n")
-    test_server()
-    if "--menu" in sys.argv:
-        write_menu()
-
-
-def write_menu():
-    """Puts the strip and its button at the end of MenuUI's children in MainMenu.json, the
-    rest of the file untouched (other parts of the menu are authored by hand)."""
-    path = os.path.join(ROOT, "content", "scenes", "MainMenu.json")
-    text = open(path).read()
-    start = text.find('      {"name": "AppsStrip"')
-    tail = "\n    ]}\n  ]\n}\n"
-    if start < 0:
-        end = text.rstrip().rfind("\n    ]}")
-        text, start = text[:end] + ",\n", end + 2
     strip, button = menu_strip()
-    text = text[:start] + "      " + kit.dumps(strip, 3) + ",\n      " + kit.dumps(button, 3) + tail
-    json.loads(text)
-    with open(path, "w") as f:
-        f.write(text)
+    write_text("parts/menus/apps_strip.json", "[\n  " + kit.dumps(strip, 1) + ",\n  " + kit.dumps(button, 1) + "\n]\n")
+    test_server()
 
 
 if __name__ == "__main__":

@@ -4,18 +4,18 @@ better armed than the last. Run `python3 tools/skeleton_gen/defenders.py`.
 
 The footman and the knight carry a shield on the far arm, drawn over the body (it is held
 in front) and under the sword arm. Animation names are the roster's ("idle", "move",
-"attack", "die"); the blow lands at the `hit` below, which the defender templates use as the
-melee attack's fireDelay (tools/units_content/defenders.py).
+"attack", "die"); the blow lands at the "hit" of the kind's blow in tables/defenders.json,
+which the defender templates use as the melee attack's fireDelay too.
 """
 from skeleton_gen import *
 from biped import Biped
 import defender_art
 
-# kind: rig scale, walk cycle (s), stride, lean, attack length and when its blow lands (s)
+# kind: rig scale, walk cycle (s), stride, lean, length of the attack animation (s)
 FIGURES = {
-    "militia": dict(scale=0.86, walk=0.56, stride=0.11, lean=-5, attack=(0.6, 0.25)),
-    "footman": dict(scale=0.92, walk=0.6, stride=0.11, lean=-4, attack=(0.6, 0.25)),
-    "knight": dict(scale=1.0, walk=0.66, stride=0.11, lean=-3, attack=(0.7, 0.3)),
+    "militia": dict(scale=0.86, walk=0.56, stride=0.11, lean=-5, attack=0.6),
+    "footman": dict(scale=0.92, walk=0.6, stride=0.11, lean=-4, attack=0.6),
+    "knight": dict(scale=1.0, walk=0.66, stride=0.11, lean=-3, attack=0.7),
 }
 
 
@@ -44,6 +44,5 @@ class DefenderRig(Biped):
 if __name__ == "__main__":
     for kind, f in FIGURES.items():
         rig = DefenderRig(kind, f)
-        duration, hit = f["attack"]
-        doc = rig.document(attack=rig.attack_anim(duration=duration, hit=hit))
+        doc = rig.document(attack=rig.attack_anim(duration=f["attack"], hit=blow_hit(kind, "defenders")))
         rig.write(content_dir(), doc, defender_art.parts(kind))

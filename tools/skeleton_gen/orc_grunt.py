@@ -220,5 +220,6 @@ doc = {
         "die": die_anim(),
     },
 }
+check_blow_hit("orc_grunt", 0.30)
 write_skeleton("orc_grunt", doc)
 write_svgs(ROOT + "/" + ART, orc_art.PARTS)

@@ -7,6 +7,7 @@ script, rather than editing the JSON by hand, or the next run overwrites the edi
 import json, math, os, re, sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentlib import tables  # noqa: E402
 from contentlib.output import CONTENT, write_text  # noqa: E402
 
 def fmt(v):
@@ -68,6 +69,23 @@ def write_svgs(folder, parts):
 def write_skeleton(name, doc):
     """content/skeletons/<name>.json."""
     write_text(f"skeletons/{name}.json", dump(doc))
+
+
+def blow_hit(kind, table="enemies"):
+    """When the blow of `kind` lands in its attack animation (seconds): the "hit" of its blow in
+    tables/<table>.json, which the figure's attack is drawn around."""
+    for row in tables.rows(tables.load(table), table):
+        if row["kind"] == kind:
+            return row.section("blow")["hit"]
+    raise SystemExit(f"tables/{table}.json has no {kind}")
+
+
+def check_blow_hit(kind, keyed):
+    """For figures whose attack is keyed by hand: the table's hit must be where the keys strike."""
+    hit = blow_hit(kind)
+    if abs(hit - keyed) > 1e-9:
+        raise SystemExit(f"tables/enemies.json: the {kind}'s blow lands at {hit} s, but its figure's attack "
+                         f"strikes at {keyed} s: change both together")
 
 
 def content_dir():

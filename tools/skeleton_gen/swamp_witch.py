@@ -6,6 +6,7 @@ import swamp_witch_art
 
 rig = Biped("swamp_witch", scale=0.92, walk=0.95, stride=0.085, torso_lean=-14, back_color="#A9B59C",
             weapon_part="staff", head_extra=swamp_witch_art.HEAD_EXTRA, weapon_box=(20, 62, 14))
-# A slow, two-second summoning loop fits the standing phase; the staff lands at 0.5 s.
-doc = rig.document(attack=rig.attack_anim(duration=1.0, hit=0.5))
+# A slow, two-second summoning loop fits the standing phase; the staff lands at the blow's hit
+# time of tables/enemies.json.
+doc = rig.document(attack=rig.attack_anim(duration=1.0, hit=blow_hit("swamp_witch")))
 rig.write(content_dir(), doc, swamp_witch_art.PARTS)

@@ -6,6 +6,6 @@ import warlord_art
 
 rig = Biped("warlord", scale=1.7, walk=1.2, stride=0.065, torso_lean=-4, back_color="#A9A2A0",
             weapon_part="greataxe")
-# A slower, heavier chop: the blow lands at 0.45 s.
-doc = rig.document(attack=rig.attack_anim(duration=1.0, hit=0.45), default_mix=0.15)
+# A slower, heavier chop, landing at the blow's hit time of tables/enemies.json.
+doc = rig.document(attack=rig.attack_anim(duration=1.0, hit=blow_hit("warlord")), default_mix=0.15)
 rig.write(content_dir(), doc, warlord_art.PARTS)

@@ -259,5 +259,6 @@ doc = {
         "die": die(),
     },
 }
+check_blow_hit("wolf", 0.2)
 write_skeleton("wolf", doc)
 write_svgs(ROOT + "/" + ART, PARTS)

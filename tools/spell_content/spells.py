@@ -1,35 +1,32 @@
 """The battle's spells: icon art (icon, highlight ring, cooldown shade), effect art, and the
 templates of each spell's icon, armed spell and effect. Run `python3 tools/spell_content/spells.py`.
 
-The tuning lives in SPELLS below. Waves are the seconds waited before each damage wave,
-each counted from the one before; the effects' particle bursts are timed on the same
-clock, so arrows land and fireballs burst when the damage is dealt. Every spell starts the
-battle cooling and one cast cools the whole bar, so the cooldowns are also the pace of
-the spells across a battle.
+The tuning lives in tables/spells.json (docs/tables.md). The effects' particle bursts are
+timed on the waves' clock, so arrows land and fireballs burst when the damage is dealt.
 """
 import json, math, os, random, sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from contentlib.draw import OUTLINE, OUTLINED as O, num as n, svg  # noqa: E402
+from contentlib import tables  # noqa: E402
 from contentlib.output import write_json, write_text  # noqa: E402
 
-SPELLS = {
-    # Arrows in three volleys: quick, cheap, the first spell a player has.
-    "AirStrike": {
-        "icon": "air_strike_icon", "cooldown": 20, "waves": [0.45, 0.35, 0.35], "damage": 16,
-        "radius": 1.3, "effect": "ArrowRain", "effectDuration": 1.3, "sfx": "AirStrike",
-    },
-    # A frozen lake: little damage, half speed for whoever walks through it for five seconds.
-    "Freeze": {
-        "icon": "freeze_icon", "cooldown": 30, "waves": [0.3], "damage": 6,
-        "radius": 1.5, "effect": "IceLake", "effectDuration": 6, "sfx": "IceShot",
-    },
-    # Five fireballs: the heavy one, on the longest cooldown.
-    "FireStorm": {
-        "icon": "fire_storm_icon", "cooldown": 40, "waves": [0.5, 0.4, 0.4, 0.4, 0.4], "damage": 11,
-        "radius": 1.4, "effect": "FireStorm", "effectDuration": 2.2, "sfx": "FireStorm",
-    },
-}
+# The tuning is tables/spells.json; here, what each spell looks like: its icon and its effect.
+LOOKS = {"AirStrike": ("air_strike_icon", "ArrowRain"), "Freeze": ("freeze_icon", "IceLake"),
+         "FireStorm": ("fire_storm_icon", "FireStorm")}
+
+
+def spells():
+    out = {}
+    for row in tables.rows(tables.load("spells"), "spells", "name"):
+        if row["name"] not in LOOKS:
+            raise SystemExit(f"{row.where}: no icon or effect is drawn for it (LOOKS in tools/spell_content/spells.py)")
+        icon, effect = LOOKS[row["name"]]
+        out[row["name"]] = dict(row, icon=icon, effect=effect)
+    return out
+
+
+SPELLS = spells()
 
 # --- Art ---------------------------------------------------------------------------------
 

@@ -5,8 +5,8 @@ anywhere:
 
     python3 tools/tower_art/templates.py
 
-The numbers a designer tunes are in TOWERS below (prices, ranges, skill cooldowns); edit them
-here and run again, rather than editing the JSON. The shooting part of each shooting tower
+The numbers a designer tunes (prices, ranges, squads, gold, skills) are in tables/towers.json,
+explained in docs/tables.md; run tools/regen after changing it. The shooting part of each shooting tower
 ("RangedAttack", content/templates/towers/attacks/<type>_<tier>.json) belongs to the attack
 content (tools/attack_content/attacks.py) and is only referenced here.
 
@@ -20,37 +20,32 @@ the right.
 import json, math, os, re, sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentlib import tables  # noqa: E402
 from contentlib.output import write_text  # noqa: E402
 
-KINDS = ["ballista", "barracks", "cannon", "fire", "goldmine", "light", "ice"]
-NAMES = {"ballista": "Ballista", "barracks": "Barracks", "cannon": "Cannon", "fire": "Fire",
-         "goldmine": "GoldMine", "light": "Light", "ice": "Ice"}
-IDS = {"ballista": 1, "barracks": 2, "cannon": 3, "fire": 4, "goldmine": 5, "light": 6, "ice": 7}
+TABLE = tables.load("towers")
+TOWERS = {t["type"]: t for t in tables.rows(TABLE, "towers", "type")}
+KINDS = list(TOWERS)
+# Types that shoot: their "RangedAttack" child is the attack content's.
 SHOOTS = {"ballista", "cannon", "fire", "light", "ice"}
+# Where the range circle's grow animation exists: scales 0.6 to 3.0 in steps of 0.1.
+RANGE_SCALES = {round(0.6 + 0.1 * i, 1) for i in range(25)}
 
-# Per type: base price of tiers 1..3 (gold), range indicator scale of tiers 1..3 (reach in
-# world units = 2 × scale; only 0.6, 0.7 … 3.0 have a range animation), skill cooldown.
-TOWERS = {
-    "ballista": {"price": [70, 110, 160], "range": [1.2, 1.3, 1.4], "skill": 20},
-    "barracks": {"price": [70, 110, 160], "range": [1.0, 1.1, 1.2], "skill": 30},
-    "cannon":   {"price": [90, 130, 180], "range": [1.1, 1.2, 1.3], "skill": 25},
-    "fire":     {"price": [80, 120, 170], "range": [1.0, 1.1, 1.2], "skill": 20},
-    "goldmine": {"price": [100, 140, 190], "range": None, "skill": None},
-    "light":    {"price": [100, 150, 210], "range": [1.2, 1.3, 1.4], "skill": 30},
-    "ice":      {"price": [80, 120, 170], "range": [1.1, 1.2, 1.3], "skill": 25},
-}
-# Where the weapon of the attack content sits on each tier's body (matches towers.py).
-WEAPON_TOP = {1: 0.62, 2: 0.74, 3: 0.86}
-# The skill effect of each top tier (written by skills() below).
-SKILLS = {"ballista": "Volley", "barracks": "SquadHeal", "cannon": "HeavyShell", "fire": "FireVolley",
-          "light": "Recall", "ice": "DeepFreeze"}
-# The defender each barracks tier keeps (content/templates/defenders, tools/units_content/defenders.py).
-DEFENDERS = {1: "militia", 2: "footman", 3: "knight"}
-# Gold mine per tier: gold per payment; a payment every GOLD_INTERVAL seconds of level time
-# (one less from gold mine upgrade level 3). A tier-1 mine pays its price back in about two
-# and a half minutes, about half a campaign map; the upgrades pay faster.
-GOLD_PER_PAYMENT = {1: 2, 2: 3, 3: 5}
-GOLD_INTERVAL = 3
+
+def tiers(kind):
+    return [tables.Row(t, f"{TOWERS[kind].where} tier {i}") for i, t in enumerate(TOWERS[kind]["tiers"], 1)]
+
+
+def range_scale(kind, tier):
+    """The range circle's scale: the circle is 2 units across at scale 1."""
+    info = tiers(kind)[tier - 1]
+    if "range" not in info:
+        return None
+    scale = info["range"] / 2
+    if round(scale, 1) not in RANGE_SCALES or abs(scale - round(scale, 1)) > 1e-9:
+        raise SystemExit(f"{info.where}: range {info['range']} has no range circle (1.2 to 6.0 in steps of 0.2)")
+    return scale
+
 
 YELLOW = [1, 0.92156863, 0.015686275, 1]
 # Radius of a built tower's ring in reference pixels, around the middle of its body (0.55 units
@@ -113,8 +108,9 @@ def sell_icon(pos):
 def skill_icon(kind, pos):
     seconds = {"type": "Label", "text": "", "fontSize": 46, "bold": True, "alignment": "MiddleCenter",
                "color": "#FFFFFF", "outline": INK, "raycastTarget": False}
-    return icon("Skill", pos, {"type": "TowerActionSkill", "cooldown": TOWERS[kind]["skill"],
-                               "effectPrefab": f"res:templates/towers/skills/{SKILLS[kind]}",
+    skill = TOWERS[kind].section("skill")
+    return icon("Skill", pos, {"type": "TowerActionSkill", "cooldown": skill["cooldown"],
+                               "effectPrefab": f"res:templates/towers/skills/{skill['effect']}",
                                "enabledIcon": "@Ring/Skill/On", "cooldownIcon": "@Ring/Skill/Wait",
                                "cooldownText": "@Ring/Skill/Seconds:Label"},
                 [{"name": "On", "components": [rect(), image(f"skill_{kind}")]},
@@ -178,23 +174,25 @@ def click_area(kind=None):
     area = {"name": "Click", "tag": "UnitInfo", "layer": "Tower",
             "components": [{"type": "BoxCollider2D", "size": [1.3, 1.3], "offset": [0, 0.5], "isTrigger": True}]}
     if kind:
-        area["components"].append({"type": "UnitInfo", "unitName": "Tower" + NAMES[kind]})
+        area["components"].append({"type": "UnitInfo", "unitName": "Tower" + TOWERS[kind]["name"]})
     return area
 
 
 def tower(kind, tier):
-    info = TOWERS[kind]
-    name = f"{NAMES[kind]}{tier}"
-    tower_fields = {"type": "Tower", "ID": IDS[kind], "actions": "@Ring"}
-    if info["range"]:
+    row, info = TOWERS[kind], tiers(kind)[tier - 1]
+    last = len(tiers(kind))
+    name = f"{row['name']}{tier}"
+    scale = range_scale(kind, tier)
+    tower_fields = {"type": "Tower", "ID": row["id"], "actions": "@Ring"}
+    if scale:
         tower_fields["range"] = "@Range"
     tower_fields["effectNotEnoughGoild"] = "res:templates/towers/NotEnoughGold"
-    comps = [tower_fields, {"type": "Price", "price": info["price"][tier - 1]}]
+    comps = [tower_fields, {"type": "Price", "price": info["price"]}]
     icons = []
     top = (0, RING)
-    if tier < 3:
+    if tier < last:
         icons.append(build_icon("Upgrade", top, f"{kind}_{tier + 1}", f"upgrade_{kind}_{tier + 1}"))
-    elif info["skill"]:
+    elif "skill" in row:
         icons.append(skill_icon(kind, top))
     icons.append(sell_icon((0, -RING)))
     if kind == "ballista":
@@ -204,14 +202,14 @@ def tower(kind, tier):
         {"type": "SpriteSorting", "isStatic": True}]}, click_area(kind)]
     if kind == "barracks":
         icons.append(move_icon((RING, 0)))
-        comps.append({"type": "DefendersSpawner", "cooldown": 10, "maxNum": 2 if tier < 3 else 3,
-                      "prefab": f"res:templates/defenders/{DEFENDERS[tier]}",
+        comps.append({"type": "DefendersSpawner", "cooldown": info["spawnCooldown"], "maxNum": info["squad"],
+                      "prefab": f"res:templates/defenders/{info['defender']}",
                       "spawnPoint": "@SpawnPoint:Transform"})
         children.append({"name": "SpawnPoint", "position": [0, -0.15]})
     if kind == "goldmine":
-        comps.append({"type": "GoldMine", "goldCollect": GOLD_PER_PAYMENT[tier], "collectPerSecond": GOLD_INTERVAL})
-    if info["range"]:
-        children.append(range_indicator(info["range"][tier - 1], collider=kind == "barracks"))
+        comps.append({"type": "GoldMine", "goldCollect": info["gold"], "collectPerSecond": info["every"]})
+    if scale:
+        children.append(range_indicator(scale, collider=kind == "barracks"))
     if kind in SHOOTS:
         # The attack sits at the ground point (its range is the range circle); its weapon
         # stands on the body's top by itself.
@@ -224,7 +222,7 @@ def empty_place():
     icons = []
     for i, kind in enumerate(KINDS):
         pos = polar(150, 90 - i * 360 / len(KINDS))
-        icons.append(build_icon(f"Build{NAMES[kind]}", pos, f"{kind}_1", f"build_{kind}"))
+        icons.append(build_icon(f"Build{TOWERS[kind]['name']}", pos, f"{kind}_1", f"build_{kind}"))
     return {"name": "BuildingPlaceEmpty", "tag": "Tower", "layer": "Tower",
             "components": [{"type": "Tower", "ID": 0, "actions": "@Ring",
                             "effectNotEnoughGoild": "res:templates/towers/NotEnoughGold"}],
@@ -268,9 +266,11 @@ def others():
 def shell(name, sprite_color, size, blast, trail_colors):
     """A lobbed skill shell (the cannon's flight) with its blast components and a trail."""
     start, end = trail_colors
+    fly = tables.Row(TABLE["projectiles"], "tables/towers.json / projectiles").section("skill_shell")
     return {"name": name, "layer": "Projectile", "components": [
-        {"type": "BulletArrow", "lifeTime": 4, "speed": 3.4, "speedUpOverTime": 3, "hitDistance": 0.2,
-         "ballisticOffset": 0.45, "freezeRotation": True, "effect": "@Trail"}] + blast + [
+        {"type": "BulletArrow", "lifeTime": fly["lifetime"], "speed": fly["speed"], "speedUpOverTime": fly["speedUp"],
+         "hitDistance": fly["hitDistance"], "ballisticOffset": fly["arc"], "freezeRotation": True,
+         "effect": "@Trail"}] + blast + [
         {"type": "CircleCollider2D", "radius": 0.08, "isTrigger": True},
         {"type": "SpriteRenderer", "sprite": "img:art/projectiles/cannon_shell", "size": [size, size],
          "color": sprite_color, "sortingLayer": "Projectile", "sortingOrder": 0}],
@@ -282,31 +282,29 @@ def shell(name, sprite_color, size, blast, trail_colors):
 
 
 def skills():
-    """The top tiers' skills. The strikes fire the tower's own attack (its damage per shot):
-    the ballista a heavy bolt at every enemy in reach, the cannon one big shell at the first
-    it finds; the flame and the spray, whose jets throw nothing, lob fire bombs and frost
-    shells at every enemy in reach (the frost slows all around where it lands). The barracks
-    heals its squad to full; the light tower sends the first enemy it finds 3 units back
-    along its road."""
+    """The top tiers' skills (what each does: the note on "skills" in tables/towers.json)."""
+    skill = tables.Row(TABLE["skills"], "tables/towers.json / skills").section
+    heavy, bomb, frost, recall = skill("HeavyShell"), skill("FireVolley"), skill("DeepFreeze"), skill("Recall")
     out = {}
     out["skills/Volley"] = {"name": "Volley", "components": [
         {"type": "FlurryStrikeEffect", "bulletPrefab": "res:templates/projectiles/ballista_heavy_bolt"}]}
     out["skills/HeavyShell"] = {"name": "HeavyShell", "components": [
         {"type": "SpecialStrikeEffect", "bulletPrefab": "res:templates/towers/skills/HeavyShellShot"}]}
     out["skills/HeavyShellShot"] = shell("HeavyShellShot", "#FFFFFFFF", 0.42, [
-        {"type": "AoeDamage", "radius": 1.5, "tags": ["Enemy"], "explosion": "res:templates/effects/explosion",
+        {"type": "AoeDamage", "radius": heavy["blast"], "tags": ["Enemy"], "explosion": "res:templates/effects/explosion",
          "explosionDuration": 0.8, "sfx": "Explosion"}], ("#C9C5BEB0", "#8A867F00"))
     out["skills/FireVolley"] = {"name": "FireVolley", "components": [
         {"type": "FlurryStrikeEffect", "bulletPrefab": "res:templates/towers/skills/FireBomb"}]}
     out["skills/FireBomb"] = shell("FireBomb", "#FF9A3CFF", 0.3, [
-        {"type": "AoeDamage", "aoeDamageRate": 40, "radius": 0.7, "tags": ["Enemy"],
+        {"type": "AoeDamage", "aoeDamageRate": bomb["damageRate"], "radius": bomb["blast"], "tags": ["Enemy"],
          "explosion": "res:templates/effects/explosion", "explosionDuration": 0.8, "sfx": "Explosion"}],
         ("#FFB347E0", "#E0401000"))
     out["skills/DeepFreeze"] = {"name": "DeepFreeze", "components": [
         {"type": "FlurryStrikeEffect", "bulletPrefab": "res:templates/towers/skills/FrostShell"}]}
     out["skills/FrostShell"] = shell("FrostShell", "#9FDCFFFF", 0.3, [
-        {"type": "AoeDamage", "aoeDamageRate": 15, "radius": 0.8, "tags": ["Enemy"]},
-        {"type": "AoeEffect", "effectName": "Speed", "modifier": -0.6, "duration": 4, "radius": 0.8,
+        {"type": "AoeDamage", "aoeDamageRate": frost["damageRate"], "radius": frost["blast"], "tags": ["Enemy"]},
+        {"type": "AoeEffect", "effectName": "Speed", "modifier": frost["slow"], "duration": frost["seconds"],
+         "radius": frost["blast"],
          "tags": ["Enemy"], "explosionFx": "res:templates/towers/skills/FrostBurst", "explosionFxDuration": 1}],
         ("#CFEFFFE0", "#7FC8FF00"))
     out["skills/FrostBurst"] = {"name": "FrostBurst", "components": [
@@ -318,7 +316,7 @@ def skills():
     out["skills/SquadHeal"] = {"name": "SquadHeal", "components": [
         {"type": "HealEffect", "healFxPrefab": "res:templates/effects/heal_glow", "fxDuration": 1}]}
     out["skills/Recall"] = {"name": "Recall", "components": [
-        {"type": "TeleportEffect", "teleportOffset": -3, "fxPrefab": "res:templates/effects/summon_flash",
+        {"type": "TeleportEffect", "teleportOffset": -recall["back"], "fxPrefab": "res:templates/effects/summon_flash",
          "fxDuration": 1.2}]}
     return out
 
@@ -333,7 +331,7 @@ def write(rel, data):
 
 def main():
     for kind in KINDS:
-        for tier in (1, 2, 3):
+        for tier in range(1, len(tiers(kind)) + 1):
             write(f"{kind}_{tier}", tower(kind, tier))
     write("BuildingPlaceEmpty", empty_place())
     for rel, data in others().items():

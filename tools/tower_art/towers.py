@@ -4,27 +4,22 @@ circle, the rally flag and the not-enough-gold pop. Run from anywhere:
     python3 tools/tower_art/towers.py
 
 Flat vector, bold dark outlines (about 6 % of a sprite), light from the top left. Each type
-keeps its colour identity (CONTENT.md); tiers grow taller and richer: tier 1 timber or plain
+keeps its colour identity (docs/content.md); tiers grow taller and richer: tier 1 timber or plain
 stone, tier 2 dressed stone and steel, tier 3 ornate with gold trim and banners.
 
 Bodies are 150 × 180 px (100 px = 1 world unit) with the ground point at (75, 162), drawn
 with the sprite pivot (0.5, 0.1). The shooting towers leave their top free: the weapon is
-drawn by the attack's own art at the body's top (WEAPON_TOP below, in world units above the
-ground point).
+drawn by the attack's own art at the body's top (WEAPON_TOP of body.py, in world units above
+the ground point).
 """
 import math, os, sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from contentlib.draw import Pen, shade, svg  # noqa: E402
 from contentlib.output import write_text  # noqa: E402
+from tower_art.body import GX, GY, H, W, WEAPON_TOP  # noqa: E402
 
 INK = "#231610"
-W, H = 150, 180
-GX, GY = 75, 162  # ground point
-
-# Height of the body's top above the ground point, in world units, per tier: where the
-# attack's weapon sits (its "RangedAttack" child).
-WEAPON_TOP = {1: 0.62, 2: 0.74, 3: 0.86}
 
 
 PEN = Pen(INK)

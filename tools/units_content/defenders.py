@@ -1,6 +1,6 @@
 """Writes the barracks' defender templates, content/templates/defenders/<kind>.json, one kind
-per barracks tier, from the table below. Run `python3 tools/units_content/defenders.py`;
-the files are rewritten whole. The figures come from tools/skeleton_gen/defenders.py.
+per barracks tier, from tables/defenders.json (columns in docs/tables.md); run tools/regen
+after changing it. The figures come from tools/skeleton_gen/defenders.py.
 
 A defender is a unit like an enemy (tag "Defender", physics layer "Defender"): hit points,
 a mover, its figure and a melee range ("MeleeAttack", layer "Sensor", looking for "Enemy").
@@ -21,33 +21,24 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from enemies import dump  # noqa: E402
+from contentlib import tables  # noqa: E402
 from contentlib.output import write_text  # noqa: E402
 
 
-# hp: hit points (the barracks upgrade raises them by a fifth from level 2 and again from 3);
-# a militia pair stops and kills the goblins of the first waves one by one (a goblin falls in
-# five blows) but not a whole pack without a tower's help;
-# speed: units per second; blow: damage, seconds between blows, when the blow lands in the
-# figure's attack animation (tools/skeleton_gen/defenders.py); melee: melee range radius;
-# body: body collider (radius, centre height); height: top of the figure, where the bar hangs.
-ROSTER = [
-    dict(kind="militia", name="Militia", tier=1, hp=90, speed=1.1, blow=(9, 1.0, 0.25), melee=0.5,
-         body=(0.18, 0.22), height=0.66, bar=0.2),
-    dict(kind="footman", name="Footman", tier=2, hp=150, speed=1.1, blow=(14, 1.0, 0.25), melee=0.52,
-         body=(0.19, 0.24), height=0.74, bar=0.22),
-    dict(kind="knight", name="Knight", tier=3, hp=230, speed=1.15, blow=(20, 1.0, 0.3), melee=0.55,
-         body=(0.21, 0.26), height=0.9, bar=0.24),
-]
+TABLE = tables.load("defenders")
+ROSTER = tables.rows(TABLE, "defenders")
 
 
 def template(d):
-    radius, centre = d["body"]
-    damage, cooldown, delay = d["blow"]
+    size, blow, death = d.section("size"), d.section("blow"), TABLE.section("death")
+    radius, centre = size["body"]
+    damage, cooldown, delay = blow["damage"], blow["cooldown"], blow["hit"]
+    sounds = TABLE["sounds"]
 
     def bar_part(name, image, size, order):
         return {"name": name, "components": [{"type": "SpriteRenderer", "sprite": "img:art/units/common/" + image,
                                                "size": size, "sortingLayer": "HealthBar", "sortingOrder": order}]}
-    bar = {"name": "HealthBar", "position": [0, round(d["height"] + 0.12, 3)], "scale": d["bar"],
+    bar = {"name": "HealthBar", "position": [0, round(size["height"] + 0.12, 3)], "scale": size["bar"],
            "components": [{"type": "HeathBar", "healbarbgm": "@HealthBar/Background",
                            "healbaryal": "@HealthBar/Yellow", "healbarred": "@HealthBar/Red"}],
            "children": [bar_part("Background", "healthbar_back", [2.16, 0.44], 0),
@@ -59,13 +50,13 @@ def template(d):
         "layer": "Defender",
         "components": [
             {"type": "DamageTaker", "hitpoints": d["hp"], "heathBar": "@HealthBar:HeathBar",
-             "dieSfx": "sfx/defender_death_1", "dieSfx2": "sfx/defender_death_2", "dieSfx3": "",
-             "randomdieSfx": 1, "dieDelay": 1.55},
+             "dieSfx": sounds[0], "dieSfx2": sounds[1], "dieSfx3": sounds[2],
+             "randomdieSfx": 1, "dieDelay": death["remove"]},
             {"type": "NavAgent", "speed": d["speed"], "move": False, "turn": False},
             {"type": "AnimationSkeleton", "skeletonAnimation": "@Figure:SkeletonAnimation",
              "NameOfActionMove": "move", "NameOfActionAttack1": "attack", "NameOfActionAttack2": "",
              "NameOfActionDie1": "die", "NameOfActionDie2": "", "NameOfActionStand": "idle",
-             "destroyEffect": "res:templates/effects/death_dust", "timeToShowDestroyEffect": 0.45},
+             "destroyEffect": f"res:templates/effects/{death['effect']}", "timeToShowDestroyEffect": death["show"]},
             {"type": "AiBehavior", "defaultState": "@:AiStateMove"},
             {"type": "AiStateMove", "passiveAiState": "@:AiStateIdle"},
             {"type": "AiStateIdle", "specificTransactions": [
@@ -88,12 +79,12 @@ def template(d):
                  "skeletonData": "skeletons/" + d["kind"], "initialAnimation": "move", "loop": True}]},
             bar,
             {"name": "MeleeAttack", "layer": "Sensor", "position": [0, centre],
-             "components": [{"type": "CircleCollider2D", "radius": d["melee"]},
+             "components": [{"type": "CircleCollider2D", "radius": size["melee"]},
                             {"type": "AiTriggerCollider", "tags": ["Enemy"]},
                             {"type": "AttackMelee", "damage": damage, "cooldown": cooldown, "fireDelay": delay}]},
             # A tap on a defender shows its figures in the info panel, as for enemies.
-            {"name": "Info", "tag": "UnitInfo", "layer": "UI", "position": [0, round(d["height"] * 0.5, 3)],
-             "components": [{"type": "CircleCollider2D", "radius": round(max(0.38, d["height"] * 0.55), 3),
+            {"name": "Info", "tag": "UnitInfo", "layer": "UI", "position": [0, round(size["height"] * 0.5, 3)],
+             "components": [{"type": "CircleCollider2D", "radius": round(max(0.38, size["height"] * 0.55), 3),
                              "isTrigger": True},
                             {"type": "UnitInfo", "unitName": "Defender" + d["name"]}]},
         ],

@@ -1,18 +1,14 @@
 #!/usr/bin/env python3
 """Writes the upgrade screen: content/scenes/Upgrade.json, its dialog, success popup and
-sparkle templates, and the panel art sized for it. The subjects, their level
-descriptions and gem prices are the table below: change it and run the script again.
-
-Prices: a Map1 campaign drops about ten gems, so a first level costs one or two battles
-and a top level several maps. Levels whose only effect comes with a later one (the fire
-tower's first) are free and say "unlock". The two spells are not offered: no battle reads
-their levels.
+sparkle templates, and the panel art sized for it. The subjects, their level descriptions
+and gem prices are tables/upgrades.json (docs/tables.md): change it and run tools/regen.
 """
 import json
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentlib import tables  # noqa: E402
 from contentlib.draw import svg  # noqa: E402
 from contentlib.output import write_text  # noqa: E402
 
@@ -23,60 +19,20 @@ def lv(n, value, word, english, price):
     return {"lv": n, "info": english.replace("{0}", value), "price": price, "word": word, "value": value}
 
 
-def price(n, value, price_):
-    return lv(n, value, "UpgBuildPrice", "{0}# build price", price_)
+def subjects(group):
+    """(name, word, tower id, picture, levels) of each subject of a tab, from tables/upgrades.json."""
+    table = tables.load("upgrades")
+    texts = table.section("texts")
+    out = []
+    for s in tables.rows(table, group, "name"):
+        levels = [lv(n, level.get("value", ""), level["word"], texts[level["word"]], level["price"])
+                  for n, level in enumerate(s["levels"], 1)]
+        out.append((s["name"], s["word"], s["id"], s["picture"], levels))
+    return out
 
 
-TOWERS = [
-    ("Ballista", "TowerBallista", 1, "art/towers/ballista_3", [
-        price(1, "-4%", 10),
-        lv(2, "+20%", "UpgAirDamage", "{0}# damage against flyers", 20),
-        price(3, "-12%", 35),
-        lv(4, "-20%", "UpgReload", "{0}# reload time", 55),
-        lv(5, "+20%", "UpgDamage", "{0}# damage", 80)]),
-    ("Barracks", "TowerBarracks", 2, "art/towers/barracks_3", [
-        lv(1, "-2s", "UpgSpawnTime", "{0}# time between new defenders", 10),
-        lv(2, "+20%", "UpgDefenderHp", "{0}# defender hit points", 20),
-        lv(3, "+20%", "UpgDefenderHpDamage", "{0}# defender hit points and damage", 35),
-        price(4, "-10%", 55),
-        lv(5, "+1", "UpgSquad", "{0}# defender in the squad", 80)]),
-    ("Cannon", "TowerCannon", 3, "art/towers/cannon_3", [
-        price(1, "-4%", 10),
-        lv(2, "-20%", "UpgReload", "{0}# reload time", 20),
-        lv(3, "x1.2", "UpgSplash", "{0}# splash radius", 35),
-        price(4, "-10%", 55),
-        lv(5, "+10%", "UpgDamage", "{0}# damage", 80)]),
-    ("Fire Tower", "TowerFire", 4, "art/towers/fire_3", [
-        lv(1, "", "UpgFireUnlock", "unlock the fire tower's upgrades", 0),
-        price(2, "-15%", 20),
-        lv(3, "+30%", "UpgBurnDamage", "{0}# burning damage", 35),
-        lv(4, "x1.3", "UpgBurnTime", "{0}# burning time", 55)]),
-    ("Gold Mine", "TowerGoldMine", 5, "art/towers/goldmine_3", [
-        price(1, "-5%", 10),
-        price(2, "-15%", 20),
-        lv(3, "-1s", "UpgMineRate", "{0}# between gold payments", 35),
-        price(4, "-25%", 55)]),
-    ("Light Tower", "TowerLight", 6, "art/towers/light_3", [
-        price(1, "-5%", 10),
-        lv(2, "+20%", "UpgAirDamage", "{0}# damage against flyers", 20),
-        price(3, "-10%", 35),
-        lv(4, "-10%", "UpgReload", "{0}# reload time", 55),
-        lv(5, "+10%", "UpgDamage", "{0}# damage", 80)]),
-    ("Ice Tower", "TowerIce", 7, "art/towers/ice_3", [
-        price(1, "-5%", 10),
-        price(2, "-15%", 20),
-        lv(3, "x1.3", "UpgChillTime", "{0}# chill time", 35)]),
-]
-ECONOMY = [
-    ("Gem Collector", "GemCollector", 10, "art/upgrades/collector_icon", [
-        lv(1, "", "UpgCollectorUnlock", "unlock the Gem Collector: it flies to your gems and picks them up", 30),
-        lv(2, "8s", "UpgCollectorFlight", "{0}# per collector flight", 45),
-        lv(3, "5s", "UpgCollectorFlight", "{0}# per collector flight", 70),
-        lv(4, "", "UpgCollectorCoat", "Gold# coat for the collector", 100)]),
-    ("Start Gold", "StartGoldUpgrade", 13, "art/upgrades/start_gold", [
-        lv(n, "+%d" % (5 * n), "UpgStartGold", "{0}# gold at the start of every battle", p)
-        for n, p in [(1, 10), (2, 15), (3, 25), (4, 35), (5, 50)]]),
-]
+TOWERS = subjects("towers")
+ECONOMY = subjects("economy")
 
 ITEM_X = [-290, -40, 210, 460, 710]
 ROW_STEP = 104

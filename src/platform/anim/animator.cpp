@@ -47,10 +47,11 @@ void ForColour(GameObject* go, Fn fn) {
 }  // namespace
 
 void FieldCodec<AnimatorKey>::Read(const Json& j, AnimatorKey& out, LoadContext& ctx) {
-  if (j.is_array() && j.size() == 2 && j[0].is_number()) {
-    out.time = j[0].get<float>();
+  if (j.is_array() && j.size() == 2 && JsonNumberAs<float>(j[0])) {
+    out.time = *JsonNumberAs<float>(j[0]);
     if (j[1].is_number()) {
-      out.value = j[1].get<float>();
+      if (std::optional<float> v = JsonNumberAs<float>(j[1])) out.value = *v;
+      else ctx.Error(codec_detail::OutOfRange<float>(j[1], "a key value"));
     } else {
       ctx.Push(1);
       FieldCodec<Sprite>::Read(j[1], out.sprite, ctx);

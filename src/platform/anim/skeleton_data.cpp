@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/document_reader.h"
 #include "platform/core/log.h"
 
 namespace wl {
@@ -368,20 +369,14 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const json& document,
 
 std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view jsonText, std::string_view fileName,
                                                         std::string& error) {
-  json doc;
-  try {
-    doc = json::parse(jsonText);
-  } catch (const json::parse_error& e) {
-    error = std::string(fileName) + ": /: not valid JSON (at byte " + std::to_string(e.byte) + ")";
-    Log::Error(error);
-    return nullptr;
-  } catch (const json::exception& e) {
-    // Numbers beyond double range end up here, before any path is known.
-    error = std::string(fileName) + ": /: not valid JSON (" + e.what() + ")";
+  std::string why;
+  std::optional<json> doc = ParseJsonText(jsonText, why);
+  if (!doc) {
+    error = std::string(fileName) + ": /: not valid JSON (" + why + ")";
     Log::Error(error);
     return nullptr;
   }
-  return FromJson(doc, fileName, error);
+  return FromJson(*doc, fileName, error);
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::LoadFile(const std::string& path, std::string& error) {

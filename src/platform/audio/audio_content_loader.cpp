@@ -3,6 +3,7 @@
 #include "platform/audio/music_score.h"
 #include "platform/audio/sound_patch.h"
 #include "platform/audio/synth.h"
+#include "platform/core/document_reader.h"
 
 #include <algorithm>
 #include <atomic>
@@ -24,13 +25,13 @@ bool ReadJsonFile(const std::filesystem::path& path, nlohmann::json& out, std::s
   }
   std::stringstream text;
   text << in.rdbuf();
-  try {
-    out = nlohmann::json::parse(text.str());
-  } catch (const nlohmann::json::parse_error& e) {
-    // Kept inside this call: the reason becomes part of the logged line.
-    error = std::string("not valid JSON (") + e.what() + ")";
+  std::string why;
+  std::optional<nlohmann::json> doc = ParseJsonText(text.str(), why);
+  if (!doc) {
+    error = "not valid JSON (" + why + ")";
     return false;
   }
+  out = std::move(*doc);
   return true;
 }
 

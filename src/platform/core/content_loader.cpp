@@ -16,6 +16,13 @@ struct ContentLoader::Build {
   bool templateFile;
 
   std::unique_ptr<GameObject> Object(const json& j);
+  /// Calls `each` for every object of `list`, an {"include": "parts/x"} entry standing for
+  /// the objects of that part (an array of objects, or one object). Paths are pushed.
+  void ForEachObject(const json& list, const std::function<void(const json&)>& each, int depth = 0);
+  /// The value itself, or the part an {"include": "parts/x"} value stands for (null when the
+  /// part is missing: the error is recorded).
+  const json* Included(const json& value, int depth = 0);
+  void ApplySet(const json& set, GameObject& go);
   void ApplyTransform(const json& j, GameObject& go);
   void ReadComponentFields(const json& j, Component& c, const ComponentType& type,
                            bool skipTypeKeys);
@@ -24,6 +31,13 @@ struct ContentLoader::Build {
 };
 
 namespace {
+// Parts include parts; a deeper chain is a part that includes itself.
+constexpr int kMaxIncludeDepth = 8;
+
+bool IsInclude(const json& j) {
+  return j.is_object() && j.size() == 1 && j.contains("include");
+}
+
 bool IsObjectKey(const std::string& k) {
   static const char* const keys[] = {"name",  "tag",        "layer",    "active",
                                      "position", "rotation", "scale",    "components",
@@ -33,6 +47,50 @@ bool IsObjectKey(const std::string& k) {
   return false;
 }
 }  // namespace
+
+const json* ContentLoader::Build::Included(const json& value, int depth) {
+  if (!IsInclude(value)) return &value;
+  const json& name = value["include"];
+  if (!name.is_string()) {
+    ctx.Error("expected {\"include\": \"parts/...\"}");
+    return nullptr;
+  }
+  if (depth >= kMaxIncludeDepth) {
+    ctx.Error("includes nest too deep (does \"" + name.get<std::string>() + "\" include itself?)");
+    return nullptr;
+  }
+  const json* part = resources.LoadJson(name.get<std::string>());
+  if (!part) {
+    ctx.Error("part \"" + name.get<std::string>() + "\" not found or unreadable");
+    return nullptr;
+  }
+  ctx.Push("(" + name.get<std::string>() + ")");
+  const json* inner = Included(*part, depth + 1);
+  ctx.Pop();
+  return inner;
+}
+
+void ContentLoader::Build::ForEachObject(const json& list,
+                                         const std::function<void(const json&)>& each, int depth) {
+  for (size_t i = 0; i < list.size(); ++i) {
+    ctx.Push(i);
+    const json& entry = list[i];
+    if (!IsInclude(entry)) {
+      each(entry);
+    } else if (const json* part = Included(entry, depth)) {
+      // Errors inside the part name it: ".../3/(parts/maps/Map1)/0/components/...".
+      ctx.Push("(" + entry["include"].get<std::string>() + ")");
+      if (part->is_array()) {
+        if (depth + 1 >= kMaxIncludeDepth) ctx.Error("includes nest too deep");
+        else ForEachObject(*part, each, depth + 1);
+      } else {
+        each(*part);
+      }
+      ctx.Pop();
+    }
+    ctx.Pop();
+  }
+}
 
 void ContentLoader::Build::ApplyTransform(const json& j, GameObject& go) {
   Transform* t = go.transform();
@@ -47,7 +105,8 @@ void ContentLoader::Build::ApplyTransform(const json& j, GameObject& go) {
     ctx.Push("rotation");
     const json& r = j["rotation"];
     if (r.is_number()) {
-      t->SetLocalRotation(r.get<float>());
+      if (std::optional<float> angle = JsonNumberAs<float>(r)) t->SetLocalRotation(*angle);
+      else ctx.Error(codec_detail::OutOfRange<float>(r, "an angle"));
     } else {
       Vector3 e = t->localEulerAngles();
       FieldCodec<Vector3>::Read(r, e, ctx);
@@ -59,8 +118,8 @@ void ContentLoader::Build::ApplyTransform(const json& j, GameObject& go) {
     ctx.Push("scale");
     const json& s = j["scale"];
     if (s.is_number()) {
-      float f = s.get<float>();
-      t->SetLocalScale({f, f, f});
+      if (std::optional<float> f = JsonNumberAs<float>(s)) t->SetLocalScale({*f, *f, *f});
+      else ctx.Error(codec_detail::OutOfRange<float>(s, "a scale"));
     } else {
       Vector3 sc = t->localScale();
       sc.z = 1;
@@ -83,7 +142,7 @@ void ContentLoader::Build::ReadComponentFields(const json& j, Component& c,
       c.SetEnabled(enabled);
     } else if (const FieldInfo* f = type.info.FindField(key)) {
       if (!f->content) ctx.Error("\"" + key + "\" of " + type.name + " is runtime state, not content");
-      else f->read(static_cast<void*>(&c), it.value(), ctx);
+      else if (const json* value = Included(it.value())) f->read(static_cast<void*>(&c), *value, ctx);
     } else {
       ctx.Error("unknown field \"" + key + "\" of " + type.name);
     }
@@ -109,6 +168,36 @@ std::unique_ptr<Component> ContentLoader::Build::MakeComponent(const json& j) {
   auto c = type->create();
   ReadComponentFields(j, *c, *type, true);
   return c;
+}
+
+void ContentLoader::Build::ApplySet(const json& set, GameObject& go) {
+  if (!set.is_object()) {
+    ctx.Error("expected {\"TypeName\": {fields}} or {\"Child/Path:TypeName\": {fields}}");
+    return;
+  }
+  for (auto it = set.begin(); it != set.end(); ++it) {
+    ctx.Push(it.key());
+    // "TypeName" is a component of the copy's root, "A/B:TypeName" one of its descendant A/B.
+    const std::string& key = it.key();
+    size_t colon = key.rfind(':');
+    std::string path = colon == std::string::npos ? "" : key.substr(0, colon);
+    std::string typeName = colon == std::string::npos ? key : key.substr(colon + 1);
+    Transform* at = path.empty() ? go.transform() : go.transform()->Find(path);
+    const ComponentType* type = ComponentRegistry::Find(typeName);
+    Component* target = nullptr;
+    if (type && at)
+      for (auto& c : at->gameObject()->components())
+        if (c->type() == type) {
+          target = c.get();
+          break;
+        }
+    if (!at) ctx.Error("the template has no object at \"" + path + "\"");
+    else if (!type) ctx.Error("unknown component type \"" + typeName + "\"");
+    else if (!target) ctx.Error((path.empty() ? "the template" : "\"" + path + "\"") + " has no " + typeName);
+    else if (!it.value().is_object()) ctx.Error("expected an object of fields");
+    else ReadComponentFields(it.value(), *target, *type, false);
+    ctx.Pop();
+  }
 }
 
 std::unique_ptr<GameObject> ContentLoader::Build::Object(const json& j) {
@@ -154,7 +243,12 @@ std::unique_ptr<GameObject> ContentLoader::Build::Object(const json& j) {
       if (layer < 0) ctx.Error("unknown layer \"" + lj.get<std::string>() + "\"");
       else go->layer = layer;
     } else {
-      FieldCodec<int>::Read(lj, go->layer, ctx);
+      int layer = go->layer;
+      FieldCodec<int>::Read(lj, layer, ctx);
+      if (layer < 0 || layer >= LayerMask::kLayerCount)
+        ctx.Error("expected a layer name or a number from 0 to " +
+                  std::to_string(LayerMask::kLayerCount - 1) + ", got " + std::to_string(layer));
+      else go->layer = layer;
     }
     ctx.Pop();
   }
@@ -169,25 +263,7 @@ std::unique_ptr<GameObject> ContentLoader::Build::Object(const json& j) {
 
   if (j.contains("set")) {
     ctx.Push("set");
-    const json& set = j["set"];
-    if (!set.is_object()) ctx.Error("expected {\"TypeName\": {fields}}");
-    else
-      for (auto it = set.begin(); it != set.end(); ++it) {
-        ctx.Push(it.key());
-        const ComponentType* type = ComponentRegistry::Find(it.key());
-        Component* target = nullptr;
-        if (type)
-          for (auto& c : go->components())
-            if (c->type() == type) {
-              target = c.get();
-              break;
-            }
-        if (!type) ctx.Error("unknown component type \"" + it.key() + "\"");
-        else if (!target) ctx.Error("the template has no " + it.key());
-        else if (!it.value().is_object()) ctx.Error("expected an object of fields");
-        else ReadComponentFields(it.value(), *target, *type, false);
-        ctx.Pop();
-      }
+    ApplySet(j["set"], *go);
     ctx.Pop();
   }
 
@@ -209,11 +285,9 @@ std::unique_ptr<GameObject> ContentLoader::Build::Object(const json& j) {
     const json& kids = j["children"];
     if (!kids.is_array()) ctx.Error("expected an array");
     else
-      for (size_t i = 0; i < kids.size(); ++i) {
-        ctx.Push(i);
-        if (auto child = Object(kids[i])) child.release()->transform()->SetParent(go->transform(), false);
-        ctx.Pop();
-      }
+      ForEachObject(kids, [&](const json& kid) {
+        if (auto child = Object(kid)) child.release()->transform()->SetParent(go->transform(), false);
+      });
     ctx.Pop();
   }
   return go;
@@ -283,12 +357,9 @@ std::vector<std::unique_ptr<GameObject>> ContentLoader::BuildScene(const json& d
     }
   Build b{ctx, resources, false};
   ctx.Push("objects");
-  const json& objs = doc["objects"];
-  for (size_t i = 0; i < objs.size(); ++i) {
-    ctx.Push(i);
-    if (auto go = b.Object(objs[i])) roots.push_back(std::move(go));
-    ctx.Pop();
-  }
+  b.ForEachObject(doc["objects"], [&](const json& o) {
+    if (auto go = b.Object(o)) roots.push_back(std::move(go));
+  });
   ctx.Pop();
   std::vector<GameObject*> raw;
   for (auto& r : roots) raw.push_back(r.get());

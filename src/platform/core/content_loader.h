@@ -6,8 +6,15 @@
 //               "components": [{"type": "TypeName", "enabled": true, ...fields}],
 //               "children": [objects]}
 // or a template copy: {"template": "templates/x", then any of the keys above to override,
-//               "set": {"TypeName": {fields}} to change fields of the copy's root}.
+//               "set": {"TypeName": {fields}} to change fields of a component of the copy's
+//               root, {"A/B:TypeName": {fields}} of one on its descendant A/B}.
 // A scene file: {"objects": [objects]}. A template file: one object.
+//
+// Parts: {"include": "parts/x"} stands for the JSON of content/parts/x.json. In a list of
+// objects ("objects", "children") the part is an array of objects (spliced in) or one
+// object; as a component field's value it is the value. A part is read as if written where
+// it is included, so its references resolve in the including file: a hand-made scene keeps
+// what is drawn by hand and includes what a generator writes from the tables.
 //
 // References inside a file: "@A/B" names an object by its path of names — in a scene the
 // first name is a root object; in a template the path starts below the template's root

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/json_number.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "platform/core/sprite.h"
@@ -95,6 +96,22 @@ void RemapRecordFields(const TypeInfo& info, void* obj, const CloneMap& map);
 template <class V, class = void>
 struct FieldCodec;
 
+namespace codec_detail {
+inline std::string NumberText(const Json& j) {
+  if (j.is_number_float() && std::isnan(j.get<double>())) return "NaN";
+  if (j.is_number_float() && std::isinf(j.get<double>())) return j.get<double>() > 0 ? "infinity" : "-infinity";
+  return j.dump();
+}
+template <class V>
+std::string OutOfRange(const Json& j, const char* what) {
+  if constexpr (std::is_floating_point_v<V>)
+    return std::string("expected ") + what + " within the range of a float, got " + NumberText(j);
+  else
+    return std::string("expected ") + what + " from " + std::to_string(std::numeric_limits<V>::min()) +
+           " to " + std::to_string(std::numeric_limits<V>::max()) + ", got " + NumberText(j);
+}
+}  // namespace codec_detail
+
 template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_same_v<V, bool>>> {
   static constexpr bool kHasRefs = false;
@@ -109,9 +126,8 @@ template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, bool>>> {
   static constexpr bool kHasRefs = false;
   static void Read(const Json& j, V& out, LoadContext& ctx) {
-    if (j.is_number_integer()) out = static_cast<V>(j.get<long long>());
-    else if (j.is_number_float() && j.get<double>() == static_cast<long long>(j.get<double>()))
-      out = static_cast<V>(j.get<double>());
+    if (std::optional<V> v = JsonNumberAs<V>(j)) out = *v;
+    else if (j.is_number()) ctx.Error(codec_detail::OutOfRange<V>(j, "a whole number"));
     else ctx.Error("expected a whole number");
   }
   static Json Write(const V& v) { return v; }
@@ -121,7 +137,8 @@ template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> {
   static constexpr bool kHasRefs = false;
   static void Read(const Json& j, V& out, LoadContext& ctx) {
-    if (j.is_number()) out = j.get<V>();
+    if (std::optional<V> v = JsonNumberAs<V>(j)) out = *v;
+    else if (j.is_number()) ctx.Error(codec_detail::OutOfRange<V>(j, "a number"));
     else ctx.Error("expected a number");
   }
   static Json Write(const V& v) { return v; }
@@ -148,8 +165,9 @@ template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_enum_v<V>>> {
   static constexpr bool kHasRefs = false;
   static void Read(const Json& j, V& out, LoadContext& ctx) {
-    if (j.is_number_integer()) {
-      out = static_cast<V>(j.get<int>());
+    if (j.is_number()) {
+      if (std::optional<int> v = JsonNumberAs<int>(j)) out = static_cast<V>(*v);
+      else ctx.Error("expected one of the names of this choice or its number");
       return;
     }
     if (j.is_string() && EnumNames<V>::names) {
@@ -173,11 +191,12 @@ inline bool ReadFloats(const Json& j, float* out, int n, const char* const* keys
                        LoadContext& ctx) {
   if (j.is_array() && static_cast<int>(j.size()) >= 2 && static_cast<int>(j.size()) <= n) {
     for (size_t i = 0; i < j.size(); ++i) {
-      if (!j[i].is_number()) {
-        ctx.Error("expected numbers");
+      std::optional<float> v = JsonNumberAs<float>(j[i]);
+      if (!v) {
+        ctx.Error(j[i].is_number() ? OutOfRange<float>(j[i], "numbers") : std::string("expected numbers"));
         return false;
       }
-      out[i] = j[i].get<float>();
+      out[i] = *v;
     }
     return true;
   }
@@ -185,11 +204,12 @@ inline bool ReadFloats(const Json& j, float* out, int n, const char* const* keys
     for (auto it = j.begin(); it != j.end(); ++it) {
       int k = 0;
       while (k < n && it.key() != keys[k]) ++k;
-      if (k == n || !it.value().is_number()) {
+      std::optional<float> v = k == n ? std::nullopt : JsonNumberAs<float>(it.value());
+      if (!v) {
         ctx.Error("unexpected key or value \"" + it.key() + "\"");
         return false;
       }
-      out[k] = it.value().get<float>();
+      out[k] = *v;
     }
     return true;
   }
@@ -343,8 +363,10 @@ struct FieldCodec<std::map<K, V>> {
       if constexpr (std::is_integral_v<K>) {
         try {
           size_t used = 0;
-          key = static_cast<K>(std::stoll(it.key(), &used));
-          if (used != it.key().size()) throw std::invalid_argument("key");
+          long long n = std::stoll(it.key(), &used);
+          std::optional<K> k = JsonNumberAs<K>(Json(n));
+          if (used != it.key().size() || !k) throw std::invalid_argument("key");
+          key = *k;
         } catch (const std::exception&) {
           ctx.Error("expected whole-number keys, got \"" + it.key() + "\"");
           continue;

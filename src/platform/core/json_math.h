@@ -7,33 +7,34 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/json_number.h"
 #include "platform/core/math.h"
 
 namespace wl {
 
 inline void to_json(nlohmann::json& j, const Vector2& v) { j = {{"x", v.x}, {"y", v.y}}; }
 inline void from_json(const nlohmann::json& j, Vector2& v) {
-  j.at("x").get_to(v.x);
-  j.at("y").get_to(v.y);
+  v.x = JsonNumberOrThrow<float>(j.at("x"));
+  v.y = JsonNumberOrThrow<float>(j.at("y"));
 }
 
 inline void to_json(nlohmann::json& j, const Vector3& v) {
   j = {{"x", v.x}, {"y", v.y}, {"z", v.z}};
 }
 inline void from_json(const nlohmann::json& j, Vector3& v) {
-  j.at("x").get_to(v.x);
-  j.at("y").get_to(v.y);
-  j.at("z").get_to(v.z);
+  v.x = JsonNumberOrThrow<float>(j.at("x"));
+  v.y = JsonNumberOrThrow<float>(j.at("y"));
+  v.z = JsonNumberOrThrow<float>(j.at("z"));
 }
 
 inline void to_json(nlohmann::json& j, const Color& c) {
   j = {{"r", c.r}, {"g", c.g}, {"b", c.b}, {"a", c.a}};
 }
 inline void from_json(const nlohmann::json& j, Color& c) {
-  j.at("r").get_to(c.r);
-  j.at("g").get_to(c.g);
-  j.at("b").get_to(c.b);
-  j.at("a").get_to(c.a);
+  c.r = JsonNumberOrThrow<float>(j.at("r"));
+  c.g = JsonNumberOrThrow<float>(j.at("g"));
+  c.b = JsonNumberOrThrow<float>(j.at("b"));
+  c.a = JsonNumberOrThrow<float>(j.at("a"));
 }
 
 }  // namespace wl

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/core/content_loader.h"
+#include "platform/core/document_reader.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 
@@ -48,9 +49,10 @@ const nlohmann::json* ResourceCache::LoadJson(const std::string& path) {
     } else {
       std::stringstream ss;
       ss << in.rdbuf();
-      auto parsed = nlohmann::json::parse(ss.str(), nullptr, false);
-      if (parsed.is_discarded()) Log::Error("Content file " + file + " is not valid JSON");
-      else doc = std::make_unique<nlohmann::json>(std::move(parsed));
+      std::string why;
+      auto parsed = ParseJsonText(ss.str(), why);
+      if (!parsed) Log::Error("Content file " + file + " is not valid JSON: " + why);
+      else doc = std::make_unique<nlohmann::json>(std::move(*parsed));
     }
   }
   const nlohmann::json* raw = doc.get();

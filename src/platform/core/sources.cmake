@@ -2,6 +2,7 @@ set(FOLDER_SOURCES
   affine2.cpp
   component.cpp
   content_loader.cpp
+  document_reader.cpp
   engine.cpp
   engine_system.cpp
   field_codec.cpp

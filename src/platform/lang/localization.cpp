@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/document_reader.h"
 #include "platform/core/log.h"
 
 namespace wl {
@@ -23,12 +24,10 @@ json ReadJson(const std::string& path, std::string_view consequence) {
   }
   std::stringstream text;
   text << in.rdbuf();
-  try {
-    return json::parse(text.str());
-  } catch (const json::exception& e) {
-    Log::Error(path + ": not valid JSON (" + e.what() + ")" + std::string(consequence));
-    return json(json::value_t::discarded);
-  }
+  std::string why;
+  if (std::optional<json> doc = ParseJsonText(text.str(), why)) return std::move(*doc);
+  Log::Error(path + ": not valid JSON (" + why + ")" + std::string(consequence));
+  return json(json::value_t::discarded);
 }
 
 // Codes become file names: keep them to letters, digits and dashes.

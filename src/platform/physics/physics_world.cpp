@@ -215,7 +215,10 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
   // A collider whose layer touches no layer makes no contacts: it only matters to overlap
   // queries (taps), which place it themselves. The step leaves it where it was.
   bool QueryOnly(const Entry& e) const {
-    return ignored[e.collider->gameObject()->layer] == kEveryLayer && !e.refilter;
+    // Content refuses other layers, but code may set any number: those touch everything.
+    int layer = e.collider->gameObject()->layer;
+    if (layer < 0 || layer >= LayerMask::kLayerCount) return false;
+    return ignored[layer] == kEveryLayer && !e.refilter;
   }
 
   void Sync() {

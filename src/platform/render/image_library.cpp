@@ -286,6 +286,24 @@ void ImageLibrary::Resolve(Entry& e) {
   MarkBroken(e, "Missing image: " + e.path + " (looked for " + tried + ")");
 }
 
+RgbaImage ImageLibrary::DecodeRaster(const void* data, size_t size, std::string_view format,
+                                     std::string* error) {
+  auto fail = [&](std::string why) {
+    if (error) *error = std::move(why);
+    return RgbaImage();
+  };
+  const char* type = format == "png" ? "PNG" : format == "jpeg" ? "JPG" : nullptr;
+  if (!type) return fail("cannot decode " + std::string(format) + " as a raster image");
+  if (!data || size == 0 || size > static_cast<size_t>(INT32_MAX)) return fail("no bytes");
+  SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+  SDL_Surface* s = IMG_LoadTyped_RW(rw, 1, type);
+  if (!s) return fail("not a readable " + std::string(format) + ": " + IMG_GetError());
+  RgbaImage out = FromSurface(s);
+  SDL_FreeSurface(s);
+  if (out.empty()) return fail("could not convert the pixels");
+  return out;
+}
+
 bool ImageLibrary::AddEncoded(std::string_view key, const void* data, size_t size,
                               std::string* error) {
   auto fail = [&](std::string why) {

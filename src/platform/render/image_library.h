@@ -73,6 +73,11 @@ class ImageLibrary {
   /// was there. On bad bytes returns false with `error` and leaves the key as it was.
   bool AddEncoded(std::string_view key, const void* data, size_t size,
                   std::string* error = nullptr);
+  /// Decodes `size` bytes as exactly `format` ("png" or "jpeg"), never guessing the kind
+  /// from the bytes (a guess would read an SVG behind a JPEG's first bytes). Empty, with
+  /// `error`, when they are not a readable image of that format.
+  static RgbaImage DecodeRaster(const void* data, size_t size, std::string_view format,
+                                std::string* error = nullptr);
   /// Registers an image from pixels under `key`, replacing what was there. An empty picture
   /// is refused.
   bool AddRgba(std::string_view key, RgbaImage image);

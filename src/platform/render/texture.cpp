@@ -33,6 +33,20 @@ std::shared_ptr<const Texture> Texture::FromEncoded(const void* data, size_t siz
   return t;
 }
 
+std::shared_ptr<const Texture> Texture::FromRaster(const void* data, size_t size,
+                                                   std::string_view format, int maxSide,
+                                                   std::string* error) {
+  RgbaImage image = ImageLibrary::DecodeRaster(data, size, format, error);
+  if (image.empty()) return nullptr;
+  if (image.width > maxSide || image.height > maxSide) {
+    if (error)
+      *error = "image too large (" + std::to_string(image.width) + "x" +
+               std::to_string(image.height) + ", at most " + std::to_string(maxSide) + " a side)";
+    return nullptr;
+  }
+  return FromRgba(std::move(image));
+}
+
 std::shared_ptr<const Texture> Texture::FromRgba(RgbaImage image) {
   if (image.empty() ||
       image.pixels.size() != static_cast<size_t>(image.width) * image.height * 4)

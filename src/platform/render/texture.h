@@ -21,6 +21,12 @@ class Texture {
   /// delivers them). Returns null and sets `error` on bytes that are not a readable image.
   static std::shared_ptr<const Texture> FromEncoded(const void* data, size_t size,
                                                     std::string* error = nullptr);
+  /// Decodes bytes from outside as exactly `format` ("png" or "jpeg") and refuses a picture
+  /// with a side over `maxSide` pixels: what a downloaded icon may be. Null with `error`
+  /// otherwise.
+  static std::shared_ptr<const Texture> FromRaster(const void* data, size_t size,
+                                                   std::string_view format, int maxSide,
+                                                   std::string* error = nullptr);
   /// Wraps pixels; null for an empty or malformed picture.
   static std::shared_ptr<const Texture> FromRgba(RgbaImage image);
 

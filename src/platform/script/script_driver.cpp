@@ -112,8 +112,10 @@ void ScriptDriver::RegisterGlobal(const std::string& name,
 
 ScriptDriver::ScriptDriver(Engine& engine) : engine_(engine) {
   AddBuiltins();
-  for (auto& [name, cmd] : Globals())
-    Add(name, [this, cmd](const Args& a) { return cmd(*this, a); });
+  for (const auto& entry : Globals()) {
+    const auto& cmd = entry.second;
+    Add(entry.first, [this, cmd](const Args& a) { return cmd(*this, a); });
+  }
 }
 
 void ScriptDriver::Add(const std::string& name, Command command) {

@@ -1,5 +1,6 @@
 #include "platform/storage/envelope.h"
 
+#include "platform/core/document_reader.h"
 #include "platform/storage/checksum.h"
 
 namespace wl {
@@ -53,10 +54,12 @@ std::string Envelope::Open(std::string_view bytes, const Magic& magic, std::uint
   if (body.size() > length)
     return std::to_string(body.size() - length) + " unexpected bytes after the payload";
   if (Crc32(body) != GetU32(bytes, 12)) return "checksum mismatch";
-  nlohmann::json parsed = nlohmann::json::from_cbor(body, true, false);
-  if (parsed.is_discarded()) return "payload is not valid CBOR";
-  if (!parsed.is_object()) return std::string("payload is a ") + parsed.type_name() + ", not an object";
-  document = std::move(parsed);
+  std::string why;
+  std::optional<nlohmann::json> parsed = ParseCbor(body, why);
+  if (!parsed) return "payload is not valid CBOR: " + why;
+  if (!parsed->is_object())
+    return std::string("payload is a ") + parsed->type_name() + ", not an object";
+  document = std::move(*parsed);
   return "";
 }
 

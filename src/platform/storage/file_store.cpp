@@ -229,15 +229,41 @@ bool FileStore::Delete(std::string_view name) {
   return ok;
 }
 
+std::string FileStore::RunCheck(const Check& check, std::string_view bytes) {
+  // Whatever goes wrong while judging a file, the file is what is bad: an exception from a
+  // reader must not end the program at every start.
+  try {
+    return check(bytes);
+  } catch (const std::exception& e) {
+    return std::string("cannot be read: ") + e.what();
+  } catch (...) {
+    return "cannot be read";
+  }
+}
+
+fs::path FileStore::FreeCorruptPath(const fs::path& path) const {
+  // Each damaged copy is kept for diagnosis: "<name>.corrupt", then "<name>.2.corrupt", …
+  // Past the last number the newest copy takes the last place, so a disk that keeps
+  // damaging a file cannot fill the folder.
+  fs::path last;
+  for (int n = 1; n <= kMaxCorruptCopies; ++n) {
+    last = n == 1 ? WithSuffix(path, kCorrupt)
+                  : WithSuffix(path, "." + std::to_string(n) + std::string(kCorrupt));
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(last, ec))) return last;
+  }
+  return last;
+}
+
 std::optional<std::string> FileStore::ReadChecked(std::string_view name, const Check& check) {
   auto path = PathOf(name);
   if (!path) return std::nullopt;
   auto bytes = Read(name);
   if (!bytes) return std::nullopt;
-  std::string problem = check(*bytes);
+  std::string problem = RunCheck(check, *bytes);
   if (problem.empty()) return bytes;
 
-  fs::path corrupt = WithSuffix(*path, kCorrupt);
+  fs::path corrupt = FreeCorruptPath(*path);
   if (::rename(path->c_str(), corrupt.c_str()) == 0) {
     Log::Error("Storage: " + Quote(*path) + " is unreadable (" + problem + "); kept aside as " +
                Quote(corrupt));
@@ -254,14 +280,16 @@ std::optional<std::string> FileStore::ReadChecked(std::string_view name, const C
     Log::Warning("Storage: no backup " + Quote(bak) + "; " + Quote(*path) +
                  " is treated as absent");
     SyncFolder();
+    lost_.push_back(Normalize(name));
     return std::nullopt;
   }
   std::optional<std::string> backup = ReadPath(bak);
-  std::string bakProblem = backup ? check(*backup) : std::string("cannot be read");
+  std::string bakProblem = backup ? RunCheck(check, *backup) : std::string("cannot be read");
   if (!bakProblem.empty()) {
     Log::Error("Storage: backup " + Quote(bak) + " is unreadable too (" + bakProblem + "); " +
                Quote(*path) + " is treated as absent");
     SyncFolder();
+    lost_.push_back(Normalize(name));
     return std::nullopt;
   }
   // Even if the good copy cannot be written back now, the caller gets it; its next save
@@ -269,6 +297,12 @@ std::optional<std::string> FileStore::ReadChecked(std::string_view name, const C
   if (Write(name, *backup))
     Log::Warning("Storage: restored " + Quote(*path) + " from " + Quote(bak));
   return backup;
+}
+
+std::vector<std::string> FileStore::TakeLostFiles() {
+  std::vector<std::string> out;
+  out.swap(lost_);
+  return out;
 }
 
 void FileStore::RemoveStaleTemporaries() const {

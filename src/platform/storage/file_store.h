@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace wl {
 
@@ -67,16 +68,29 @@ class FileStore {
   /// Judges the bytes of a file: returns "" when they are good, else what is wrong
   /// (written into the log line).
   using Check = std::function<std::string(std::string_view bytes)>;
-  /// Reads the file and passes it through `check`. A file that fails is logged as an error
-  /// with its path and the reason and moved aside as "<name>.corrupt" (replacing an older
-  /// one); then "<name>.bak" is tried with the same check and, when good, written back as
-  /// the file and returned. Returns none when the file is missing or nothing good is left.
-  /// The last successful call of `check` is the one for the returned bytes, so a check may
-  /// keep what it parsed.
+  /// Reads the file and passes it through `check`; an exception thrown by `check` counts
+  /// as a failure with its message. A file that fails is logged as an error with its path
+  /// and the reason and moved aside as "<name>.corrupt", or "<name>.N.corrupt" (N = 2, 3, …
+  /// up to kMaxCorruptCopies) when older copies are there; then "<name>.bak" is tried with
+  /// the same check and, when good, written back as the file and returned. Returns none when
+  /// the file is missing or nothing good is left; in the latter case the name is also kept
+  /// for TakeLostFiles. The last successful call of `check` is the one for the returned
+  /// bytes, so a check may keep what it parsed.
   std::optional<std::string> ReadChecked(std::string_view name, const Check& check);
+
+  /// Names (as Normalize gives them) of the files that ReadChecked found damaged with no
+  /// good backup since the last call, oldest first; the list is emptied. The game tells
+  /// the player about them.
+  std::vector<std::string> TakeLostFiles();
+  /// Whether TakeLostFiles has anything to give (cheap: for a check every frame).
+  bool HasLostFiles() const { return !lost_.empty(); }
+
+  static constexpr int kMaxCorruptCopies = 20;
 
  private:
   static std::optional<std::string> ReadPath(const std::filesystem::path& path);
+  static std::string RunCheck(const Check& check, std::string_view bytes);
+  std::filesystem::path FreeCorruptPath(const std::filesystem::path& path) const;
   bool SyncFolder() const;
   bool WriteFileSynced(const std::filesystem::path& path, std::string_view bytes) const;
   void KeepBackup(const std::filesystem::path& target, const std::filesystem::path& bak) const;
@@ -84,6 +98,7 @@ class FileStore {
 
   std::filesystem::path folder_;
   bool ready_ = false;
+  std::vector<std::string> lost_;
 };
 
 }  // namespace wl

@@ -1,5 +1,7 @@
 #include "platform/storage/preferences.h"
 
+#include "platform/core/json_number.h"
+
 namespace wl {
 
 namespace {
@@ -22,7 +24,8 @@ int Preferences::GetInt(std::string_view key, int defaultValue) {
 
 float Preferences::GetFloat(std::string_view key, float defaultValue) {
   const nlohmann::json* v = file_.Find(key);
-  return v && v->is_number_float() ? v->get<float>() : defaultValue;
+  std::optional<float> f = v && v->is_number_float() ? JsonNumberAs<float>(*v) : std::nullopt;
+  return f ? *f : defaultValue;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) {

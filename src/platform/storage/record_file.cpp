@@ -1,5 +1,6 @@
 #include "platform/storage/record_file.h"
 
+#include "platform/core/document_reader.h"
 #include "platform/core/log.h"
 #include "platform/storage/checksum.h"
 #include "platform/storage/preferences.h"
@@ -43,8 +44,10 @@ std::string RecordFile::Encode(std::string_view typeName, const nlohmann::json& 
 std::string RecordFile::Decode(std::string_view bytes, std::string_view expectedType,
                                nlohmann::json& fields) {
   if (bytes.empty()) return "empty file";
-  nlohmann::json record = nlohmann::json::from_cbor(bytes, true, false);
-  if (record.is_discarded()) return "not a CBOR record (truncated or garbage)";
+  std::string why;
+  std::optional<nlohmann::json> parsed = ParseCbor(bytes, why);
+  if (!parsed) return "not a CBOR record (" + why + ")";
+  nlohmann::json& record = *parsed;
   if (!record.is_object()) return std::string("holds a CBOR ") + record.type_name() + ", not a record";
   auto type = record.find("type");
   auto body = record.find("fields");

@@ -23,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/json_math.h"
+#include "platform/core/json_number.h"
 #include "platform/core/log.h"
 #include "platform/storage/document_file.h"
 
@@ -105,7 +106,7 @@ bool SaveStore::Fits(const nlohmann::json& v) {
     if constexpr (std::is_unsigned_v<T>) return n >= 0 && static_cast<std::uint64_t>(n) <= kMax;
     else return n >= std::numeric_limits<T>::min() && n <= std::numeric_limits<T>::max();
   } else if constexpr (std::is_floating_point_v<T>) {
-    return v.is_number();
+    return JsonNumberAs<T>(v).has_value();
   } else if constexpr (std::is_same_v<T, std::string>) {
     return v.is_string();
   } else {

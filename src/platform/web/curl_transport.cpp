@@ -81,8 +81,8 @@ struct CurlTransport::Impl {
     curl_easy_setopt(easy, CURLOPT_URL, job.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    // Redirects are followed by the service, which checks each address first.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // signals and threads do not mix
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
@@ -111,13 +111,14 @@ struct CurlTransport::Impl {
   }
 
   void Finish(HttpRequestId id, HttpResult result, long status, std::string error,
-              std::string body) {
+              std::string body, std::string redirect = {}) {
     HttpTransfer t;
     t.id = id;
     t.result = result;
     t.statusCode = status;
     t.error = std::move(error);
     t.body = std::move(body);
+    t.redirect = std::move(redirect);
     std::lock_guard lock(mutex);
     if (!stop) finished.push_back(std::move(t));
   }
@@ -128,7 +129,9 @@ struct CurlTransport::Impl {
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     if (code == CURLE_OK) {
-      Finish(a->id, HttpResult::Success, status, {}, std::move(a->body));
+      char* location = nullptr;
+      if (status >= 300 && status < 400) curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location);
+      Finish(a->id, HttpResult::Success, status, {}, std::move(a->body), location ? location : "");
     } else if (a->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
       Finish(a->id, HttpResult::DataError, status,
              "response larger than " + std::to_string(CurlTransport::kMaxBodyBytes) + " bytes",

@@ -7,6 +7,7 @@ namespace wl {
 
 void FakeTransport::SetReply(const std::string& url, Reply reply) {
   hangs_.erase(url);
+  redirects_.erase(url);
   replies_[url] = std::move(reply);
 }
 
@@ -14,6 +15,11 @@ void FakeTransport::SetBody(const std::string& url, std::string body) {
   Reply r;
   r.body = std::move(body);
   SetReply(url, std::move(r));
+}
+
+void FakeTransport::SetRedirect(const std::string& url, std::string location) {
+  SetReply(url, {HttpResult::Success, 302, "", ""});
+  redirects_[url] = std::move(location);
 }
 
 void FakeTransport::SetHang(const std::string& url) {
@@ -38,6 +44,7 @@ void FakeTransport::Start(HttpRequestId id, const std::string& url, double timeo
     t.result = it->second.result;
     t.statusCode = it->second.result == HttpResult::ConnectionError ? 0 : it->second.statusCode;
     t.body = it->second.body;
+    if (auto r = redirects_.find(url); r != redirects_.end()) t.redirect = r->second;
     if (t.result != HttpResult::Success) t.error = it->second.error;
   }
   waiting_.push_back(std::move(t));

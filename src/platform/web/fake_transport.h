@@ -26,6 +26,8 @@ class FakeTransport final : public HttpTransport {
   void SetReply(const std::string& url, Reply reply);
   /// Answers `url` with a 200 and `body`.
   void SetBody(const std::string& url, std::string body);
+  /// Answers `url` with a 302 pointing to `location`.
+  void SetRedirect(const std::string& url, std::string location);
   /// Requests for `url` never finish, like a server that never answers (until cancelled).
   void SetHang(const std::string& url);
   /// While held, finished requests wait; Release lets them be taken at the next Poll.
@@ -48,6 +50,7 @@ class FakeTransport final : public HttpTransport {
 
  private:
   std::map<std::string, Reply> replies_;
+  std::map<std::string, std::string> redirects_;
   std::set<std::string> hangs_;
   std::vector<Request> requested_;
   std::vector<HttpTransfer> waiting_;

@@ -1,5 +1,6 @@
 #include "platform/web/http_service.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -31,8 +32,8 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   return true;
 }
 
-// Returns why `url` may not be fetched, or empty when it may.
-std::string RefusalOf(std::string_view url) {
+// Returns why `url` may not be fetched at all, or empty when it may.
+std::string SchemeRefusalOf(std::string_view url) {
   std::string_view rest;
   if (StartsWithNoCase(url, "http://")) rest = url.substr(7);
   else if (StartsWithNoCase(url, "https://")) rest = url.substr(8);
@@ -96,8 +97,6 @@ HttpRequestId HttpService::Issue(std::string url, double timeoutSeconds, Callbac
   if (!(timeoutSeconds > 0) || !std::isfinite(timeoutSeconds))
     timeoutSeconds = kDefaultTimeoutSeconds;
   std::string refusal = RefusalOf(url);
-  if (refusal.empty() && localOnly_ && !IsLoopback(url))
-    refusal = "offline: only this machine's addresses are fetched: \"" + url + "\"";
   if (!refusal.empty()) {
     HttpTransfer t;
     t.id = id;
@@ -107,8 +106,42 @@ HttpRequestId HttpService::Issue(std::string url, double timeoutSeconds, Callbac
   } else {
     transport_->Start(id, url, timeoutSeconds);
   }
-  pending_.emplace(id, Pending{std::move(url), std::move(callback)});
+  const auto deadline = std::chrono::steady_clock::now() +
+                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                            std::chrono::duration<double>(timeoutSeconds));
+  pending_.emplace(id, Pending{std::move(url), std::move(callback), deadline, 0});
   return id;
+}
+
+std::string HttpService::RefusalOf(const std::string& url) const {
+  std::string refusal = SchemeRefusalOf(url);
+  if (refusal.empty() && localOnly_ && !IsLoopback(url))
+    refusal = "offline: only this machine's addresses are fetched: \"" + url + "\"";
+  return refusal;
+}
+
+bool HttpService::FollowRedirect(const HttpTransfer& t, Pending& p) {
+  if (t.result != HttpResult::Success || t.statusCode < 300 || t.statusCode >= 400 ||
+      t.redirect.empty())
+    return false;
+  HttpTransfer failed;
+  failed.id = t.id;
+  if (p.redirects >= kMaxRedirects) {
+    failed.result = HttpResult::ProtocolError;
+    failed.statusCode = t.statusCode;
+    failed.error = "more than " + std::to_string(kMaxRedirects) + " redirects";
+  } else if (std::string refusal = RefusalOf(t.redirect); !refusal.empty()) {
+    failed.result = HttpResult::ConnectionError;
+    failed.error = "redirect refused: " + refusal;
+  } else {
+    ++p.redirects;
+    const double left = std::chrono::duration<double>(p.deadline - std::chrono::steady_clock::now()).count();
+    transport_->Start(t.id, t.redirect, std::max(left, 0.001));
+    return true;
+  }
+  // Reported at the next Poll, like a refusal at the start.
+  refused_.push_back(std::move(failed));
+  return true;
 }
 
 bool HttpService::Cancel(HttpRequestId id) {
@@ -129,6 +162,7 @@ int HttpService::Poll() {
     // the service down.
     auto it = pending_.find(t.id);
     if (it == pending_.end()) continue;
+    if (FollowRedirect(t, it->second)) continue;
     Pending p = std::move(it->second);
     pending_.erase(it);
 

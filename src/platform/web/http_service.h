@@ -2,6 +2,7 @@
 // HTTP GET of text documents and images off the main thread, with results delivered on the
 // main thread when the frame loop calls Poll.
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -39,9 +40,11 @@ class HttpService {
   HttpService(const HttpService&) = delete;
   HttpService& operator=(const HttpService&) = delete;
 
-  /// GETs a text document. `timeoutSeconds` bounds the whole transfer, connecting included.
-  /// Only http:// and https:// URLs are fetched (scheme in any case); any other URL fails
-  /// with ConnectionError without touching the network. After Shutdown returns 0 and the
+  /// GETs a text document. `timeoutSeconds` bounds the whole transfer, connecting and
+  /// redirects included. Only http:// and https:// URLs are fetched (scheme in any case);
+  /// any other URL fails with ConnectionError without touching the network. Up to
+  /// kMaxRedirects redirects are followed, each address checked like the first: one that
+  /// may not be fetched fails the request with ConnectionError. After Shutdown returns 0 and the
   /// callback is never called. `callback` may be empty (fire and forget).
   HttpRequestId Get(std::string url, double timeoutSeconds, HttpTextCallback callback);
   /// GETs an image: as Get, and a body that is not a PNG, JPEG, GIF, BMP, WebP or SVG file
@@ -72,10 +75,17 @@ class HttpService {
   using Callback = std::variant<HttpTextCallback, HttpImageCallback>;
   HttpRequestId Issue(std::string url, double timeoutSeconds, Callback callback);
 
+  /// Redirects followed for one request before it fails as a ProtocolError.
+  static constexpr int kMaxRedirects = 5;
+
   struct Pending {
     std::string url;
     Callback callback;
+    std::chrono::steady_clock::time_point deadline;
+    int redirects = 0;
   };
+  std::string RefusalOf(const std::string& url) const;
+  bool FollowRedirect(const HttpTransfer& t, Pending& p);
   std::unique_ptr<HttpTransport> transport_;
   std::unordered_map<HttpRequestId, Pending> pending_;
   // Results decided on the main thread (refused URLs), delivered at the next Poll.

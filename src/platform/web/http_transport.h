@@ -19,6 +19,10 @@ struct HttpTransfer {
   /// Why the transfer failed; empty when result is Success.
   std::string error;
   std::string body;
+  /// For a redirect (status 3xx with a Location), the absolute address it points to.
+  /// Transports never follow redirects themselves: the service does, after checking the
+  /// address of every hop as it checks the first.
+  std::string redirect;
 };
 
 /// Runs transfers. Start, Cancel, TakeFinished and Shutdown are called from the main thread

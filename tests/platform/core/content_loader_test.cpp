@@ -141,6 +141,9 @@ TEST(ContentLoader, ErrorsNameTheFileAndPathAndKeepDefaults) {
       "/objects/0/components/1/waves/0/count: expected a whole number",
       "/objects/0/components/1/target: @Missing: no object at \"Missing\" in this file",
       "/objects/0/components/1/prefab: res:templates/none: template \"templates/none\" not found",
+      "/objects/1/layer: expected a layer name or a number from 0 to 31, got 40",
+      "/objects/1/components/0/hitpoints: expected a whole number from -2147483648 to 2147483647, got 3000000000.0",
+      "/objects/1/components/0/speed: expected a number within the range of a float, got 1e+300",
   };
   for (const char* e : expected) {
     EXPECT_TRUE(log.Contains(e)) << e;
@@ -151,6 +154,58 @@ TEST(ContentLoader, ErrorsNameTheFileAndPathAndKeepDefaults) {
   auto* p = a->GetComponent<Probe>();
   EXPECT_EQ(p->hitpoints, 1);
   EXPECT_EQ(p->speed, 2);
+}
+
+TEST(ContentLoader, PartsAreReadWhereTheyAreIncluded) {
+  Engine engine(FixtureConfig());
+  LogCapture log;
+  ASSERT_TRUE(engine.world().LoadSceneNow("PartsScene", LoadSceneMode::Single));
+  EXPECT_TRUE(log.lines().empty()) << log.lines().front().text;
+
+  // The part's objects take its place among the scene's own, in order.
+  std::vector<std::string> names;
+  for (GameObject* root : engine.world().activeScene()->roots()) names.push_back(root->name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Goal", "Place1", "Place2", "Last", "Captain"}));
+
+  // References inside a part resolve in the including scene, both ways.
+  auto* place = GameObject::Find("Place1")->GetComponent<Probe>();
+  EXPECT_EQ(place->target->gameObject(), GameObject::Find("Goal"));
+  EXPECT_EQ(place->weapon.get(), GameObject::Find("Last"));
+  // A part may include a part, and a field's value may come from one.
+  Transform* flag = GameObject::Find("Place2")->transform()->Find("Flag");
+  ASSERT_TRUE(flag);
+  EXPECT_EQ(flag->gameObject()->GetComponent<Probe>()->weapon.get(), GameObject::Find("Place1"));
+  EXPECT_EQ(GameObject::Find("Last")->GetComponent<Probe>()->waypoints,
+            (std::vector<Vector2>{{0, 0}, {1, 2}, {3, 2}}));
+
+  // A template copy sets fields of a descendant too; its references resolve in the scene.
+  GameObject* captain = GameObject::Find("Captain");
+  EXPECT_EQ(captain->GetComponent<Probe>()->hitpoints, 90);
+  auto* axe = captain->transform()->Find("Weapon")->gameObject()->GetComponent<Probe>();
+  EXPECT_EQ(axe->label, "axe");
+  EXPECT_EQ(axe->target->gameObject(), GameObject::Find("Goal"));
+  const GameObject* grunt = Resources::LoadTemplate("templates/units/grunt");
+  EXPECT_EQ(grunt->transform()->Find("Weapon")->gameObject()->GetComponent<Probe>()->label, "weapon")
+      << "the template keeps its own values";
+}
+
+TEST(ContentLoader, PartErrorsNameWhereTheyAreIncluded) {
+  Engine engine(FixtureConfig());
+  LogCapture log;
+  Log::SetEcho(false);
+  engine.world().LoadSceneNow("BrokenParts", LoadSceneMode::Single);
+  Log::SetEcho(true);
+  const char* expected[] = {
+      "/objects/0: part \"parts/none\" not found or unreadable",
+      "includes nest too deep",
+      "/objects/2/(parts/bad)/0/components/0/hitpoints: expected a whole number",
+      "/objects/3/components/0/hitpoints: expected {\"include\": \"parts/...\"}",
+      "/objects/4/set/Shield:Probe: the template has no object at \"Shield\"",
+      "/objects/4/set/Weapon:Label: \"Weapon\" has no Label",
+  };
+  for (const char* e : expected) EXPECT_TRUE(log.Contains(e)) << e;
+  EXPECT_TRUE(GameObject::Find("B")) << "what can be read is built";
+  EXPECT_EQ(GameObject::Find("A")->GetComponent<Probe>()->hitpoints, 1);
 }
 
 TEST(ContentLoader, MissingSceneIsReportedAndChangesNothing) {

@@ -285,6 +285,18 @@ TEST_F(PhysicsTest, CollidersOfOneObjectNeverTouchButParentAndChildDo) {
   EXPECT_EQ(physics->touchingPairCount(), 2);
 }
 
+TEST_F(PhysicsTest, ObjectsOnLayersOutsideTheTableStillTouch) {
+  // Content refuses such layers; code can still set them, and the step must not read past
+  // its table of layer rules.
+  Circle("Below", {0, 0}, 0.5f, -1);
+  Circle("Above", {0.5f, 0}, 0.5f, 40);
+  Step(2);
+  EXPECT_EQ(Take(), (Lines{"Below.Enter(Above)", "Above.Enter(Below)", "Below.Stay(Above)",
+                           "Above.Stay(Below)"}));
+  std::vector<Collider2D*> found;
+  EXPECT_EQ(physics->OverlapCircle({0, 0}, 2, kAllLayers, found), 2);
+}
+
 TEST_F(PhysicsTest, TwoSolidCollidersReportNothing) {
   GameObject* a = Circle("A", {0, 0});
   GameObject* b = Circle("B", {0.5f, 0});

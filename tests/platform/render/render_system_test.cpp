@@ -32,8 +32,14 @@
 
 // Counts allocations while a test asks, to hold the draw path to "nothing after warm-up".
 // The replacements pair malloc with free themselves, which GCC cannot see through. Under
-// the address sanitizer, which brings its own, nothing is counted and the test is skipped.
-#if defined(__SANITIZE_ADDRESS__)
+// the address sanitizer, which brings its own, nothing is counted and the test is skipped
+// (GCC says so with __SANITIZE_ADDRESS__, clang with __has_feature).
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WL_SANITIZED_BUILD 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(WL_SANITIZED_BUILD)
 #define WL_COUNT_ALLOCATIONS 0
 #else
 #define WL_COUNT_ALLOCATIONS 1

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/storage/checksum.h"
 #include "platform/storage/envelope.h"
 #include "platform/storage/storage.h"
 #include "platform/storage/temp_folder.h"
@@ -52,6 +53,17 @@ struct Damage {
 };
 
 bool IsRecord(const Format& f) { return std::string_view(f.label) == "record"; }
+
+// Hostile CBOR in place of the format's content: for a record the whole file, for our
+// envelope the payload under a header that matches it (length and checksum), so the damage
+// reaches the CBOR reader in both.
+std::string WithCbor(const Format& f, const std::string& good, const std::string& cbor) {
+  if (IsRecord(f)) return cbor;
+  std::string out = good.substr(0, 8);
+  for (std::uint32_t v : {static_cast<std::uint32_t>(cbor.size()), Crc32(cbor)})
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+  return out + cbor;
+}
 
 const Damage kDamages[] = {
     {"empty", [](const Format&, const std::string&) { return std::string(); }},
@@ -108,6 +120,24 @@ const Damage kDamages[] = {
        Envelope::Magic own;
        std::copy_n(b.begin(), 4, own.begin());
        return Envelope::Seal(own, 1, nlohmann::json::array({1}));
+     }},
+    // An array header claiming 2^62 elements: nine bytes.
+    {"huge length header",
+     [](const Format& f, const std::string& b) {
+       return WithCbor(f, b, std::string("\x9b\x40\0\0\0\0\0\0\0", 9));
+     }},
+    {"huge map header",
+     [](const Format& f, const std::string& b) {
+       return WithCbor(f, b, std::string("\xbb\x40\0\0\0\0\0\0\0", 9));
+     }},
+    {"deep nesting",
+     [](const Format& f, const std::string& b) {
+       return WithCbor(f, b, std::string(200000, '\x81') + std::string(1, '\0'));
+     }},
+    // {"\xff": 1} (with the record's frame around it): a key no UTF-8 text can hold.
+    {"text not UTF-8",
+     [](const Format& f, const std::string& b) {
+       return WithCbor(f, b, std::string("\xa1\x61\xff\x01", 4));
      }},
 };
 
@@ -195,6 +225,9 @@ TEST_F(CorruptionTest, WithoutAGoodBackupTheFileIsTreatedAsAbsent) {
       {
         Storage s(data);
         EXPECT_EQ(format.read(s), std::nullopt);
+        // The game tells the player, once.
+        EXPECT_EQ(s.Files().TakeLostFiles(), std::vector<std::string>{format.file});
+        EXPECT_FALSE(s.Files().HasLostFiles());
       }
       EXPECT_TRUE(log.Contains(PathText(format.file)));
       if (backup == Backup::AlsoDamaged) {
@@ -213,6 +246,33 @@ TEST_F(CorruptionTest, WithoutAGoodBackupTheFileIsTreatedAsAbsent) {
       EXPECT_EQ(format.read(s), 30);
     }
   }
+}
+
+TEST_F(CorruptionTest, EachDamagedCopyIsKept) {
+  auto damageAndRead = [&](const std::string& junk) {
+    {
+      Storage s(data);
+      s.Records().Write("/GameProgress.dat", "GameProgressData", {{"gem", 10}});
+    }
+    Put("GameProgress.dat", junk);
+    Storage s(data);
+    EXPECT_EQ(s.Records().Read("/GameProgress.dat", "GameProgressData"), std::nullopt);
+  };
+  damageAndRead("first");
+  damageAndRead("second");
+  damageAndRead("third");
+  EXPECT_EQ(Bytes("GameProgress.dat.corrupt"), "first");
+  EXPECT_EQ(Bytes("GameProgress.dat.2.corrupt"), "second");
+  EXPECT_EQ(Bytes("GameProgress.dat.3.corrupt"), "third");
+
+  // A disk that keeps damaging the file does not fill the folder: the newest copy takes
+  // the last place.
+  for (int n = 4; n <= FileStore::kMaxCorruptCopies + 2; ++n) damageAndRead("copy " + std::to_string(n));
+  int copies = 0;
+  for (const std::string& f : List(data)) copies += f.ends_with(".corrupt");
+  EXPECT_EQ(copies, FileStore::kMaxCorruptCopies);
+  EXPECT_EQ(Bytes("GameProgress.dat." + std::to_string(FileStore::kMaxCorruptCopies) + ".corrupt"),
+            "copy " + std::to_string(FileStore::kMaxCorruptCopies + 2));
 }
 
 TEST_F(CorruptionTest, AWriteOverADamagedFileDoesNotMakeItTheBackup) {

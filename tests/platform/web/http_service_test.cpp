@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,45 @@ TEST(HttpServiceOffline, OnlyThisMachinesAddressesAreFetched) {
   EXPECT_EQ(refused, 4);
   ASSERT_EQ(fake->requested().size(), local.size());
   for (size_t i = 0; i < local.size(); ++i) EXPECT_EQ(fake->requested()[i].url, local[i]);
+}
+
+}  // namespace wl
+
+namespace wl {
+
+TEST_F(HttpServiceTest, RedirectsAreFollowedWithEachAddressChecked) {
+  http->SetLocalOnly(true);
+  auto redirect = [&](const std::string& from, const std::string& to) { fake->SetRedirect(from, to); };
+  fake->SetBody("http://127.0.0.1/list", "the list");
+  redirect("http://127.0.0.1/old", "http://localhost/older");
+  redirect("http://localhost/older", "http://127.0.0.1/list");
+  redirect("http://127.0.0.1/away", "https://example.com/list");
+  redirect("http://127.0.0.1/file", "file:///etc/passwd");
+  redirect("http://127.0.0.1/loop", "http://127.0.0.1/loop");
+  struct Case {
+    const char* url;
+    HttpResult result;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"http://127.0.0.1/old", HttpResult::Success, "the list"},
+      {"http://127.0.0.1/away", HttpResult::ConnectionError, "redirect refused: offline"},
+      {"http://127.0.0.1/file", HttpResult::ConnectionError, "redirect refused: only http and https"},
+      {"http://127.0.0.1/loop", HttpResult::ProtocolError, "more than 5 redirects"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    std::optional<HttpResponse> got;
+    http->Get(c.url, 5, [&](const HttpResponse& r) { got = r; });
+    for (int i = 0; i < 10 && !got; ++i) http->Poll();
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->result, c.result);
+    EXPECT_EQ(got->url, c.url);
+    const std::string& seen = c.result == HttpResult::Success ? got->text : got->error;
+    EXPECT_NE(seen.find(c.text), std::string::npos) << seen;
+  }
+  for (const FakeTransport::Request& r : fake->requested())
+    EXPECT_EQ(r.url.find("example.com"), std::string::npos) << "never fetched off line";
 }
 
 }  // namespace wl
