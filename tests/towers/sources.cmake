@@ -17,5 +17,6 @@ set(FOLDER_SOURCES
   tower_save_by_wave_test.cpp
   tower_skill_test.cpp
   tower_test.cpp
+  unit_book_test.cpp
   upgrade_item_test.cpp
 )

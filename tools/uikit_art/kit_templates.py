@@ -342,6 +342,57 @@ def defeat_menu():
                                       "newBest": "@Panel/NewBest"}, [dim(), panel])
 
 
+def unit_book():
+    """The book: tabs, a grid of entries (filled by UnitBook from the game's templates) and the
+    chosen entry's picture, name, role and numbers. The board ends above the menu's banner ad."""
+    def tab(name, x, text, word, method):
+        return button(name, f"Panel/{name}", x, 300, 300, 100, "ui/button_blue",
+                      calls("@:UnitBook", method), [caption(text, word, 0, 6, 260, 76, 44)])
+    panel = obj("Panel", [rect(0, 30, 1640, 820), image("ui/dialog_board")], [
+        ribbon("Book", "Book", 400, 700, 160),
+        tab("TabEnemies", -560, "Enemies", "BookEnemies", "ShowEnemies"),
+        tab("TabTowers", -240, "Towers", "BookTowers", "ShowTowers"),
+        obj("Grid", [rect(-440, 230, 0, 0)], [
+            obj("Selection", [rect(0, 0, 150, 150), image("ui/round_orange", raycast=False)], active=False)]),
+        obj("Picture", [rect(40, 170, 190, 190), image(None, raycast=False, preserveAspect=True)]),
+        obj("Name", [rect(410, 210, 540, 76), label("", None, 56, BROWN, None)]),
+        obj("Role", [rect(410, 120, 540, 100), label("", None, 32, BROWN, None)]),
+        obj("Numbers", [rect(300, -130, 800, 360), label("", None, 27, BROWN, None, align="UpperCenter")]),
+        close_button("Panel/BtnClose", 760, 350, calls("@:UnitBook", "Close")),
+    ])
+    return dialog_root("UnitBook", {"type": "UnitBook", "grid": "@Panel/Grid:RectTransform",
+                                    "itemPrefab": "res:templates/Brindlecove/BookItem",
+                                    "selection": "@Panel/Grid/Selection",
+                                    "picture": "@Panel/Picture:Image", "title": "@Panel/Name:Label",
+                                    "role": "@Panel/Role:Label", "numbers": "@Panel/Numbers:Label",
+                                    "enemiesTab": "@Panel/TabEnemies:Image", "towersTab": "@Panel/TabTowers:Image",
+                                    "columns": 4, "cellSize": 140, "gridHeight": 520},
+                       [dim(), panel])
+
+
+def book_item():
+    return obj("BookItem", [rect(0, 0, 130, 130), image("ui/round_blue"),
+                            {"type": "ShrinkButton", "targetGraphic": "@:Image"}], [
+        obj("Icon", [rect(0, 2, 100, 100), image(None, raycast=False, preserveAspect=True)]),
+        obj("Unknown", [rect(0, 0, 100, 100), label("?", None, 72)], active=False),
+    ])
+
+
+def first_meet_card():
+    """The card that names a new enemy, at the left of the battle; a tap opens the book."""
+    card = obj("Card", [rect(0, 0, 620, 190), image("ui/toast_plate"), {"type": "CanvasGroup"},
+                        {"type": "ShrinkButton", "targetGraphic": "@Card:Image", "pressedScale": 1,
+                         "onClick": calls("@:FirstMeetCard", "OpenBook")}], [
+        obj("Picture", [rect(-220, 0, 140, 140), image(None, raycast=False, preserveAspect=True)]),
+        obj("Caption", [rect(70, 58, 440, 44), label("New enemy!", "NewEnemy", 32, "#FFE27A", INK)]),
+        obj("Name", [rect(70, 14, 440, 56), label("", None, 44)]),
+        obj("Role", [rect(70, -52, 440, 76), label("", None, 28)]),
+    ], active=False)
+    return obj("FirstMeet", [rect(340, 120, 620, 190, anchorMin=[0, 0.5], anchorMax=[0, 0.5]),
+                             {"type": "FirstMeetCard", "card": "@Card", "picture": "@Card/Picture:Image",
+                              "title": "@Card/Name:Label", "role": "@Card/Role:Label", "showSeconds": 6}], [card])
+
+
 # --- World pieces: crit text, coin, celebrations, bubble -----------------------------------
 
 def crit_text():
@@ -421,7 +472,8 @@ def main():
                        ("DialogRate", dialog_rate), ("DialogPause", dialog_pause),
                        ("VictoryDialog", victory_dialog), ("DefeatMenu", defeat_menu),
                        ("CritText", crit_text), ("Coin", coin), ("CoinDrop", coin_drop),
-                       ("Confetti", confetti), ("MessageBubble", message_bubble)):
+                       ("Confetti", confetti), ("MessageBubble", message_bubble),
+                       ("UnitBook", unit_book), ("BookItem", book_item), ("FirstMeetCard", first_meet_card)):
         write_text(os.path.join(OUT, name + ".json"), dumps(make()) + "\n")
 
 
