@@ -3,6 +3,7 @@
 #include "audio/audio_master_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
+#include "platform/core/time_scale.h"
 #include "platform/input/input.h"
 #include "uikit/common_lib_toastand_dialog.h"
 #include "uikit/dialog_setting.h"
@@ -26,7 +27,7 @@ void DialogPause::OnEnable() {
   MuteMusic(true);
   muted_ = true;
   // Only time stops: the HUD's pause flag stays as it was, the dialog covers the screen.
-  Time::SetTimeScale(0);
+  TimeScale::Pause(this);
 }
 
 void DialogPause::OnDisable() {
@@ -34,6 +35,7 @@ void DialogPause::OnDisable() {
   // Destroyed with its scene (leaving the battle): the next scene's music must be heard.
   if (muted_) MuteMusic(false);
   muted_ = false;
+  TimeScale::Unpause(this);
 }
 
 void DialogPause::Start() { UiKit::FadeIn(gameObject()); }
@@ -80,6 +82,8 @@ void DialogPause::Close() {
   closing_ = true;
   MuteMusic(false);
   muted_ = false;
+  // Time comes back as the fade-out begins.
+  TimeScale::Unpause(this);
   UiKit::FadeOutAndDestroy(gameObject());
 }
 

@@ -21,9 +21,6 @@ Ref<LevelManager> LevelManager::instance;
 
 void LevelManager::Awake() {
   if (!instance) instance = this;
-  // Out of a paused or slowed scene. Here rather than at the first frame, so the HUD's
-  // start, which resumes at the chosen game speed, has the last word whatever the order.
-  Time::SetTimeScale(1);
   // At once rather than at the end of the frame: the interface root and the HUD must
   // exist when this battle starts, at its first frame.
   if (!levelUiSceneName.empty())

@@ -9,6 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "platform/core/time_scale.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider_2d.h"
@@ -25,6 +26,7 @@
 #include "towers/price.h"
 #include "uikit/dialog_confirm.h"
 #include "uikit/toast.h"
+#include "uikit/ui_kit.h"
 #include "uikit/words.h"
 
 
@@ -94,7 +96,11 @@ void UiManager::OnDisable() {
   EventManager::StopListening("StopSwampUnit", this, &UiManager::StopSwampUnit);
 }
 
-void UiManager::OnDestroy() { StopAllRoutines(); }
+void UiManager::OnDestroy() {
+  StopAllRoutines();
+  TimeScale::ReleaseAll(this);
+  TimeScale::ReleaseAll(&restartQuestion_);
+}
 
 bool UiManager::campaign() const { return PlayerPrefs::GetInt("EndlessMode", 0) != 1; }
 
@@ -163,13 +169,22 @@ int UiManager::getTotalKill() const {
 
 void UiManager::PauseGame(bool pause) {
   paused = pause;
-  Time::SetTimeScale(pause ? 0.0f : Common::SpeedGame);
+  // Unpaused, the game runs at the chosen game speed, or in the slow motion of a ring that
+  // is still open.
+  if (pause) {
+    TimeScale::Pause(this);
+  } else {
+    TimeScale::Unpause(this);
+    ApplyGameSpeed();
+  }
   EventManager::TriggerEvent("GamePaused", nullptr, std::string(pause ? "True" : "False"));
 }
 
-void UiManager::GoToLevel() {
-  PauseGame(false);
-  Time::SetTimeScale(Common::SpeedGame);
+void UiManager::GoToLevel() { PauseGame(false); }
+
+void UiManager::ApplyGameSpeed() {
+  // Behind the defeat menu the frozen field plays on at normal speed.
+  TimeScale::SetSpeed(this, ended_ && !won_ ? 1.0f : Common::SpeedGame);
 }
 
 void UiManager::ResumeGame() {
@@ -186,16 +201,19 @@ void UiManager::LoadScene(const std::string& name) {
   if (World* world = World::Current()) world->LoadScene(name, LoadSceneMode::Single);
 }
 
-void UiManager::ExitFromLevel() {
-  Time::SetTimeScale(1);
-  LoadScene(exitSceneName);
+void UiManager::ExitFromLevel() { ExitFromLevelTo(exitSceneName); }
+
+void UiManager::ExitFromLevelTo(const std::string& scene) {
+  // The next scene starts at normal speed: every other pause of the battle is held by its
+  // objects and ends with them.
+  TimeScale::ReleaseAll(this);
+  TimeScale::ReleaseAll(&restartQuestion_);
+  LoadScene(scene);
 }
 
 void UiManager::RestartLevel() {
   GoToLevel();
-  Time::SetTimeScale(0);
   if (!campaign()) {
-    PauseGame(false);
     LoadScene(sceneName());
     return;
   }
@@ -211,7 +229,13 @@ void UiManager::RestartLevel() {
       },
       Words::Text("Yes", "Yes"), 8, 5, Words::Text("No", "No"), -1, 2);
   // Another question is open (or there is no dialog to ask with): as if the player said no.
-  if (!asked) DeclineRestart();
+  if (!asked) {
+    DeclineRestart();
+    return;
+  }
+  // The battle stands while the question is open, whatever else is held or let go
+  // meanwhile.
+  TimeScale::Pause(&restartQuestion_);
 }
 
 void UiManager::ConfirmRestart() {
@@ -219,20 +243,28 @@ void UiManager::ConfirmRestart() {
   if (scene.empty()) return;
   if (Saves::FileExists(saveFile())) Saves::DeleteFile(saveFile());
   PlayerPrefs::SetInt("EndlessMode", 0);
-  Time::SetTimeScale(1);
-  LoadScene(scene);
+  ExitFromLevelTo(scene);
 }
 
 void UiManager::DeclineRestart() {
-  // Left at time scale 0 the battle would stand frozen with no dialog to leave it by:
-  // the restart came from the pause dialog (gone by now), or from an end menu that is
-  // still open. Go back to where the player was.
-  if (ended_) {
-    PauseGame(true);
-    if (!won_) Time::SetTimeScale(1);
-  } else {
-    GoToLevel();
+  // Left paused the battle would stand frozen with no dialog to leave it by: the restart
+  // came from the pause dialog (gone by now), or from an end menu that is still open. Go
+  // back to where the player was.
+  TimeScale::Unpause(&restartQuestion_);
+  if (ended_) HoldEndState();
+  else GoToLevel();
+}
+
+void UiManager::HoldEndState() {
+  // Behind the end menus taps are off. The defeat lets the frozen field play on at normal
+  // speed; the victory holds everything still.
+  paused = true;
+  if (won_) {
+    TimeScale::Pause(this);
+    return;
   }
+  TimeScale::Unpause(this);
+  ApplyGameSpeed();
 }
 
 void UiManager::ButtonPressed(GameObject*, const Text& param, const Text&) {
@@ -242,8 +274,7 @@ void UiManager::ButtonPressed(GameObject*, const Text& param, const Text&) {
   } else if (*param == "Resume") {
     GoToLevel();
   } else if (*param == "Back") {
-    Time::SetTimeScale(1);
-    LoadScene(exitSceneName);
+    ExitFromLevel();
   } else if (*param == "Restart") {
     RestartLevel();
   }
@@ -272,6 +303,8 @@ void UiManager::CheckEndOfBattle() {
 }
 
 void UiManager::HandlePointer() {
+  // An open dialog is modal: its taps are its own, and a drag stops under it.
+  if (UiKit::AnyDialogOpen()) cameraIsDragged = false;
   if (Input::GetMouseButtonDown(0)) PointerPressed(Input::mousePosition());
   if (Input::GetMouseButtonUp(0)) PointerReleased(Input::mousePosition());
   if (cameraIsDragged) DragCamera(Input::mousePosition());
@@ -306,6 +339,7 @@ GameObject* UiManager::MapHitOwner(Vector2 screen) const {
 }
 
 void UiManager::PointerPressed(Vector2 screen) {
+  if (UiKit::AnyDialogOpen()) return;
   cameraIsDragged = true;
   dragOrigin = screen;
   if (GameObject* owner = MapHitOwner(screen)) objDraged = owner;
@@ -313,6 +347,12 @@ void UiManager::PointerPressed(Vector2 screen) {
 
 void UiManager::PointerReleased(Vector2 screen) {
   cameraIsDragged = false;
+  // A tap on a dialog is the dialog's alone: what lies below it (ring and spell icons, the
+  // map) hears nothing, not even the "nothing tapped" that would close a ring.
+  if (UiKit::AnyDialogOpen()) {
+    objDraged = nullptr;
+    return;
+  }
   std::vector<GameObject*> ui = UiRaycast::RaycastAll(screen);
   if (ui.empty()) {
     GameObject* owner = MapHitOwner(screen);
@@ -422,9 +462,8 @@ void UiManager::Defeat(GameObject*, const Text&, const Text&) { StartRoutine(Def
 Routine UiManager::DefeatSequence() {
   co_await WaitSeconds(1);
   PauseGame(true);
-  // Paused for taps; the world keeps running behind the defeat menu.
-  Time::SetTimeScale(1);
   ended_ = true;
+  HoldEndState();
   Log::Info("UiManager: defeat, battle paused");
   DefeatMenu::Show();
 }
@@ -441,10 +480,10 @@ void UiManager::Victory(GameObject*, const Text&, const Text&) { StartRoutine(Vi
 
 Routine UiManager::VictorySequence() {
   co_await WaitSeconds(1);
-  // The pause holds behind the victory dialog: the battle is won, nothing may play on.
   PauseGame(true);
   ended_ = true;
   won_ = true;
+  HoldEndState();
   if (DataManager* data = DataManager::instance.get()) {
     std::string scene = sceneName();
     GameProgressData& p = data->progress;

@@ -80,6 +80,9 @@ class UiManager : public Component {
   int getTotalKill() const;
 
   void PauseGame(bool pause);
+  /// Runs the battle at the chosen game speed (Common::SpeedGame) whenever nothing pauses
+  /// or slows it; normal speed behind the defeat menu.
+  void ApplyGameSpeed();
   void GoToLevel();
   void ResumeGame();
   void GoToPauseMenu();
@@ -110,7 +113,8 @@ class UiManager : public Component {
   /// The map object a tap at `screen` belongs to, or null (the map hit test).
   GameObject* MapHitOwner(Vector2 screen) const;
   /// What a released pointer at `screen` does: "UserClick" with the map object pressed
-  /// and released on, or "UserUiClick" with the action icon under it.
+  /// and released on, or "UserUiClick" with the action icon under it. While a dialog is
+  /// open under the interface root neither is sent: dialogs are modal.
   void PointerPressed(Vector2 screen);
   void PointerReleased(Vector2 screen);
   /// While the pointer is held at `screen`: its offset from where it went down, in viewport
@@ -157,6 +161,9 @@ class UiManager : public Component {
   void HandlePointer();
   void ConfirmRestart();
   void DeclineRestart();
+  void HoldEndState();
+  /// Lets go of the battle's time scale and loads `scene` as the only scene.
+  void ExitFromLevelTo(const std::string& scene);
   Routine CountGold(int from, int to);
   Routine ShowSaveNotice();
   Routine DefeatSequence();
@@ -168,6 +175,8 @@ class UiManager : public Component {
   bool ended_ = false;
   /// That sequence was the victory's.
   bool won_ = false;
+  /// Holds the pause while the restart question is open.
+  Object restartQuestion_;
   RoutineHandle goldRoutine_;
   RoutineHandle saveRoutine_;
   uint32_t scramble_ = 0x2545F491u;

@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "battle/ui_manager.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/saves.h"
 #include "progress/common.h"
+#include "uikit/ui_control.h"
 #include "uikit/words.h"
 
 namespace wl {
@@ -152,8 +154,10 @@ void WavesTimer::onFinishNow() {
 void WavesTimer::gameSpeedChange(bool isChecked) {
   SetText(gameSpeedToggleText, isChecked ? "x2" : "x1");
   Common::SpeedGame = isChecked ? Common::SpeedGame_Max : 1.0f;
-  // A paused game stays paused; resuming applies the new speed.
-  if (Time::timeScale() > 0) Time::SetTimeScale(Common::SpeedGame);
+  // The HUD holds the battle's speed; a paused or slowed game stays so, and the new speed
+  // shows once that ends.
+  if (UiManager* hud = UIControl::instane ? UIControl::instane->GetComponent<UiManager>() : nullptr)
+    hud->ApplyGameSpeed();
 }
 
 void WavesTimer::reload(int wave) {

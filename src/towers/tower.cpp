@@ -6,7 +6,7 @@
 #include "battle/ui_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/core/log.h"
-#include "platform/core/time.h"
+#include "platform/core/time_scale.h"
 #include "progress/common.h"
 #include "towers/building_place.h"
 #include "towers/defenders_spawner.h"
@@ -26,6 +26,8 @@ void Tower::OnDisable() {
   EventManager::StopListening("UserClick", this, &Tower::UserClick);
   EventManager::StopListening("UserUiClick", this, &Tower::UserClick);
   EventManager::StopListening("GamePaused", this, &Tower::GamePaused);
+  // Built over or sold with its ring open: its slow motion goes with it.
+  TimeScale::EndSlowDown(this);
 }
 
 void Tower::Start() {
@@ -53,12 +55,7 @@ void Tower::UserClick(GameObject* obj, const Text&, const Text&) {
 }
 
 void Tower::GamePaused(GameObject*, const Text& param, const Text&) {
-  if (!param || *param != "True") return;
-  // Closing restores the chosen game speed, which would lift the pause that sent this:
-  // the pause keeps its time scale.
-  float paused = Time::timeScale();
-  CloseActions();
-  Time::SetTimeScale(paused);
+  if (param && *param == "True") CloseActions();
 }
 
 // --- Ring and range -------------------------------------------------------------------------
@@ -78,7 +75,7 @@ void Tower::OpenActions() {
 Routine Tower::SlowMotion() {
   co_await WaitSeconds(kSlowMotionDelay);
   slowMotion_ = {};
-  if (actionsShown()) Time::SetTimeScale(Common::SpeedGame_Min);
+  if (actionsShown()) TimeScale::SlowDown(this, Common::SpeedGame_Min);
 }
 
 void Tower::CloseActions() {
@@ -86,7 +83,8 @@ void Tower::CloseActions() {
   actions->SetActive(false);
   if (slowMotion_) StopRoutine(slowMotion_);
   slowMotion_ = {};
-  Time::SetTimeScale(Common::SpeedGame);
+  // Back to the chosen game speed, unless something else still holds time.
+  TimeScale::EndSlowDown(this);
 }
 
 std::string Tower::RangeAnimationName(float scale) {

@@ -58,10 +58,13 @@ TEST_F(ArrowTest, FliesAnArcThatPeaksMidFlightAndLandsOnTheTarget) {
   SpriteRenderer* look = go->GetComponent<SpriteRenderer>();
   EXPECT_FALSE(look->enabled()) << "hidden until it flies";
   float peak = 0, peakAtX = 0;
-  Vector2 last;
+  Vector2 last, beforeLast;
   bool climbing = true;
+  // The arrow is gone at the end of the step that hits: read it only while it lives.
+  Ref<GameObject> arrow(go);
   for (int i = 0; i < 200 && Hp(orc) == 100; ++i) {
     Step();
+    if (!arrow) break;
     Vector2 p(go->transform()->position());
     if (i == 0) {
       EXPECT_TRUE(look->enabled());
@@ -77,13 +80,16 @@ TEST_F(ArrowTest, FliesAnArcThatPeaksMidFlightAndLandsOnTheTarget) {
     if (climbing && i > 0) {
       EXPECT_GT(go->transform()->rotation(), 0);
     }
+    beforeLast = last;
     last = p;
   }
+  // The step that hits is the arrow's last: where it lands is one more step of its flight.
+  const Vector2 landing = last + (last - beforeLast);
   EXPECT_EQ(Hp(orc), 93);
   EXPECT_NEAR(peak, 4 * 0.5f, 0.05f) << "arc height: distance × ballisticOffset";
   EXPECT_NEAR(peakAtX, 2, 0.2f);
-  EXPECT_NEAR(last.x, 4, 0.2f);
-  EXPECT_LT(last.y, 0.35f) << "back down at the target";
+  EXPECT_NEAR(landing.x, 4, 0.2f);
+  EXPECT_LT(landing.y, 0.35f) << "back down at the target";
 }
 
 TEST_F(ArrowTest, FollowsAMovingTarget) {
@@ -97,11 +103,10 @@ TEST_F(ArrowTest, FollowsAMovingTarget) {
 
 TEST_F(ArrowTest, ATargetAtTheLaunchPointIsHitOnTheFirstStepWithoutLeavingIt) {
   GameObject* orc = Enemy("Orc", {1, 1});
-  GameObject* go = Shoot({1, 1}, orc);
+  Ref<GameObject> arrow(Shoot({1, 1}, orc));
   Step();
   EXPECT_EQ(Hp(orc), 93);
-  EXPECT_FLOAT_EQ(go->transform()->position().x, 1);
-  EXPECT_FLOAT_EQ(go->transform()->position().y, 1);
+  EXPECT_FALSE(arrow) << "spent on the hit at the launch point";
 }
 
 TEST_F(ArrowTest, ATargetDestroyedInFlightLeavesTheArrowToLandAtTheLastAimPoint) {

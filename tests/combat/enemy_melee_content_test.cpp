@@ -28,7 +28,8 @@ TEST(EnemyMeleeContent, AGoblinStopsAtADefenderFightsItAndWalksOn) {
   knight->layer = LayerMask::NameToLayer("Defender");
   knight->transform()->SetPosition({0, 0, 0});
   knight->AddComponent<CircleCollider2D>()->radius = 0.2f;
-  auto* health = knight->AddComponent<DamageTaker>();
+  // The defender is destroyed at the end of the frame it falls in: held by handle.
+  Ref<DamageTaker> health(knight->AddComponent<DamageTaker>());
   health->hitpoints = health->currentHitpoints = 20;
   knight->SetActive(true);
 
@@ -37,7 +38,7 @@ TEST(EnemyMeleeContent, AGoblinStopsAtADefenderFightsItAndWalksOn) {
   auto* fight = goblin->GetComponent<AiStateAttack>();
   bool stopped = false;
   float stopX = 0;
-  for (int i = 0; i < 50 * 12 && knight && health->currentHitpoints > 0; ++i) {
+  for (int i = 0; i < 50 * 12 && health && health->currentHitpoints > 0; ++i) {
     engine.Frame(combattest::kStep);
     if (!stopped && ai->currentState.get() == fight) {
       stopped = true;
@@ -47,7 +48,7 @@ TEST(EnemyMeleeContent, AGoblinStopsAtADefenderFightsItAndWalksOn) {
   ASSERT_TRUE(stopped) << "the defender stopped the walk";
   EXPECT_FALSE(nav->move || goblin->transform()->position().x > stopX + 0.01f) << "it stood to fight";
   EXPECT_LT(stopX, 0) << "met in front of the defender";
-  EXPECT_EQ(health->currentHitpoints, 0) << "7 blows of 3";
+  EXPECT_TRUE(!health || health->currentHitpoints == 0) << "7 blows of 3";
   engine.Advance(3, combattest::kStep);
   EXPECT_EQ(ai->currentState.get(), goblin->GetComponent<AiStatePatrol>()) << "back to its walk";
   EXPECT_GT(goblin->transform()->position().x, 1) << "and on along the road";

@@ -195,15 +195,16 @@ TEST_F(CloudTest, AUnitWalkingThroughTheKeepUnderItsCloudIsStillTaken) {
     body->isTrigger = true;
     go->AddComponent<CapturePoint>();
   });
-  GameObject* near = Enemy("Near", {0.8f, 0});
+  Ref<GameObject> near(Enemy("Near", {0.8f, 0}));
   Step();
   Hit();
   Step();
-  ASSERT_FALSE(Touchable(near));
-  // Across the keep within the cloud's time, one step inside it, and out beyond.
+  ASSERT_FALSE(Touchable(near.get()));
+  // Across the keep within the cloud's time, one step inside it, and out beyond (if it is
+  // still there: the keep removes what it takes at the end of that step).
   near->transform()->SetPosition({2.9f, 0, 0});
   Step();
-  near->transform()->SetPosition({4.5f, 0, 0});
+  if (near) near->transform()->SetPosition({4.5f, 0, 0});
   Step();
   EXPECT_EQ(CountNamed("Near"), 0) << "taken, not left standing at its road's end";
   EXPECT_EQ(CountNamed("SmokeImp"), 1) << "the imp far from the keep stays";

@@ -9,6 +9,7 @@ set(E2E_SCRIPTS
   map1_defeat_resume.script
   map1_dialogs.script
   map1_endless.script
+  map1_modal_dialogs.script
   map1_spells.script
   map1_victory.script
   gems_upgrade.script

@@ -6,7 +6,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static wl::fuzz::Scratch scratch;
   const auto& folder = scratch.Fresh();
-  scratch.Put(wl::Preferences::kFileName, wl::fuzz::Bytes(data, size));
+  scratch.Put(wl::Preferences::kFileName, wl::fuzz::EnvelopeFile(wl::fuzz::Bytes(data, size), "WLPR"));
   wl::Storage storage(folder);
   wl::Preferences& prefs = storage.Prefs();
   for (const char* key : {"LoadingGamePlay", "EndlessMode", "SoundEffect", "MusicBG", "Language"}) {

@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static wl::fuzz::Scratch scratch;
   const auto& folder = scratch.Fresh();
-  scratch.Put("Map1.kvf", wl::fuzz::Bytes(data, size));
+  scratch.Put("Map1.kvf", wl::fuzz::EnvelopeFile(wl::fuzz::Bytes(data, size), "WLKV"));
   wl::Storage storage(folder);
   wl::SaveStore& saves = storage.Saves();
   for (const char* key : {"goldAmount", "defeatAttempts", "currentWave", "Spawn", "BuildingPlace1"}) {

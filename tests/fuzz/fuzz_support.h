@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/core/log.h"
+#include "platform/storage/checksum.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
@@ -46,6 +47,17 @@ class Scratch {
  private:
   std::filesystem::path root_;
 };
+
+/// The bytes of one of our enveloped files (see envelope.h): input that begins with the
+/// file's magic is taken as the whole file; any other input becomes the payload under a
+/// header that matches it, so that mutations reach the CBOR reader past the checksum.
+inline std::string EnvelopeFile(std::string_view input, std::string_view magic) {
+  if (input.substr(0, magic.size()) == magic) return std::string(input);
+  std::string out(magic);
+  for (std::uint32_t v : {1u, static_cast<std::uint32_t>(input.size()), Crc32(input)})
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+  return out.append(input);
+}
 
 /// Stops the run when a property that must hold does not: libFuzzer keeps the input.
 inline void Require(bool holds) {

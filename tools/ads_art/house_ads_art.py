@@ -2,7 +2,7 @@
 the creatives, each promoting something of the game itself (endless mode, tower tips, gem
 upgrades). Flat vector, bold dark outlines, light from the top left, in the HUD's dark-wood
 frame. Drawn in reference pixels of the 1920 x 1080 canvas, y down.
-Run `python3 tools/ads_art/house_ads_art.py`.
+tools/regen runs it.
 """
 import math
 import os

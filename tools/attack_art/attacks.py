@@ -1,7 +1,5 @@
-"""Draws the art of the towers' weapons, their projectiles and the hit effects. Run from
-anywhere:
-
-    python3 tools/attack_art/attacks.py
+"""Draws the art of the towers' weapons, their projectiles and the hit effects. tools/regen
+runs it.
 
 Flat vector, bold dark outlines (about 6 % of a sprite), light from the top left, in the
 colours of each tower (docs/content.md). 100 px = 1 world unit. Weapons are drawn centred on the

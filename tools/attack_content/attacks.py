@@ -4,7 +4,7 @@
     content/templates/projectiles/*.json                   arrows, bolts, shells, balls
     content/templates/effects/*.json                       explosions, crashes, burning, chilling
 
-Run from anywhere:  python3 tools/attack_content/attacks.py
+tools/regen runs it.
 
 The tuning lives in tables/towers.json (docs/tables.md); run tools/regen after changing it. Each tower's
 "RangedAttack" sits at the tower's ground point and carries the whole of its fighting: the
@@ -35,7 +35,7 @@ def tuning(kind):
     row = next(r for r in tables.rows(TABLE, "towers", "type") if r["type"] == kind)
     rows = [tables.Row(t, f"{row.where} tier {i}") for i, t in enumerate(row["tiers"], 1)]
     out = {"tiers": len(rows), "radius": [t["range"] for t in rows]}
-    for key in ("damage", "airDamage", "cooldown", "fireDelay", "splash", "extraTicks", "reach", "jumps"):
+    for key in ("damage", "airDamage", "cooldown", "fireDelay", "splash", "extraTicks", "reach", "width", "jumps"):
         if key in rows[0]:
             out[key] = [t[key] for t in rows]
     return out
@@ -295,7 +295,7 @@ def jet(kind, tier):
     status = "res:templates/effects/" + ("smart_fire" if kind == "fire" else "smart_ice")
     burn = comp("FlameFireEffects", bullet=f"@Weapon/{jet_name}:BulletFirer", smartFire=status,
                 addTimeToStop=FIRE["extraTicks"][i] if kind == "fire" else 0)
-    area = comp("BoxCollider2D", size=[reach, 0.55 + 0.05 * tier], offset=[reach / 2, 0], isTrigger=True)
+    area = comp("BoxCollider2D", size=[reach, table["width"][i]], offset=[reach / 2, 0], isTrigger=True)
     speed = reach / 0.42
     if kind == "fire":
         streams = [

@@ -1,5 +1,5 @@
 """Card pictures of the level choice: one small scene per map theme (art/maps/cards/), and
-the "Coming soon" card. Run `python3 tools/flow_art/cards.py`.
+the "Coming soon" card. tools/regen runs it.
 """
 import os
 import sys

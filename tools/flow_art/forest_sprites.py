@@ -1,6 +1,6 @@
 """World sprites of the forest map (Map2): firs, oaks, stumps, mushrooms, ferns and mossy
 rocks. Drawn in pixels (100 px = 1 world unit), y down, the ground point near the bottom
-(decorations stand on pivot (0.5, 0.12)). Run `python3 tools/flow_art/forest_sprites.py`.
+(decorations stand on pivot (0.5, 0.12)). tools/regen runs it.
 """
 import os
 import sys

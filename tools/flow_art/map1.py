@@ -7,10 +7,10 @@ Writes:
   content/templates/maps/Map1/Decor.json  trees, bushes and rocks, sorted by height
 tools/regen runs it after the map content.
 """
-import json, math, os, random, sys
+import math, os, random, sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from contentlib.draw import OUTLINE, num as n, pts, svg  # noqa: E402
+from contentlib.draw import OUTLINE, num as n, svg  # noqa: E402
 from contentlib.output import write_text  # noqa: E402
 from contentlib.geometry import dist_to_polyline  # noqa: E402
 from map_content.layout import Layout  # noqa: E402
@@ -122,7 +122,8 @@ MAX_SCALE = 1.15
 
 
 def decorations(layout, roads, flying, places, keep, rng):
-    """Trees and bushes round the edges and in the open, away from paths and places."""
+    """Trees and bushes round the edges and in the open, away from paths and places:
+    (position, kind, scale) of each."""
     chosen = []
     kinds = [("tree_round", 0.5), ("tree_pine", 0.25), ("bush", 0.15), ("rock", 0.1)]
     attempts = 0
@@ -150,15 +151,7 @@ def decorations(layout, roads, flying, places, keep, rng):
         if layout.crown_covers(p, SIZES[kind], MAX_SCALE):
             continue
         chosen.append((p, kind))
-    children = []
-    for i, ((x, y), kind) in enumerate(sorted(chosen, key=lambda c: -c[0][1])):
-        scale = n(rng.uniform(0.85, MAX_SCALE))
-        children.append({
-            "name": f"{kind}_{i}", "position": [n(x), n(y)], "scale": scale,
-            "components": [{"type": "SpriteRenderer", "sprite": f"img:art/maps/meadow/{kind}",
-                            "pivot": [0.5, 0.12], "sortingLayer": "Default",
-                            "sortingOrder": -int(y * 100)}]})
-    return {"name": "Decor", "children": children}
+    return [(p, kind, n(rng.uniform(0.85, MAX_SCALE))) for p, kind in sorted(chosen, key=lambda c: -c[0][1])]
 
 
 # Decorations keep this far from a road, from a flying line and from a building place.
@@ -173,12 +166,7 @@ def main():
     write_text("art/maps/meadow/ground.svg", ground_svg(ground, places, keep, rng))
     write_text("art/maps/meadow/road.svg", road_svg(ground, random.Random(SEED + 1)))
     decor = decorations(layout, ground, flying, places, keep, random.Random(SEED + 2))
-    layout.check_decorations([(c["name"], tuple(c["position"]), SIZES[c["name"].rsplit("_", 1)[0]], c["scale"])
-                              for c in decor["children"]], ROAD_GAP, FLYING_GAP, PLACE_GAP)
-    # One decoration a line keeps the file readable and its diffs small.
-    lines = ",\n".join("    " + json.dumps(c) for c in decor["children"])
-    write_text("templates/maps/Map1/Decor.json",
-          '{"name": "Decor", "children": [\n' + lines + "\n]}\n")
+    layout.write_decor("meadow", decor, SIZES, ROAD_GAP, FLYING_GAP, PLACE_GAP)
 
 
 if __name__ == "__main__":

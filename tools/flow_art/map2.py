@@ -6,7 +6,7 @@ them, clear of the roads and the building places. Writes:
   content/templates/maps/Map2/Decor.json  firs, oaks, ferns, stumps, mushrooms, rocks
 tools/regen runs it after the map content; the tree art is tools/flow_art/forest_sprites.py.
 """
-import json, math, os, random, sys
+import math, os, random, sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from contentlib.draw import OUTLINE, num as n, svg  # noqa: E402
@@ -106,7 +106,8 @@ SIZES = {"fir": (1.1, 1.9), "oak": (1.5, 1.6), "fern": (0.9, 0.6), "stump": (0.8
 
 
 def decorations(layout, roads, flying, places, keep, rng):
-    """A dense wood round the edges and between the roads, away from paths and places."""
+    """A dense wood round the edges and between the roads, away from paths and places:
+    (position, kind, scale) of each."""
     chosen = []
     kinds = [("fir", 0.38), ("oak", 0.27), ("fern", 0.12), ("stump", 0.08), ("mushrooms", 0.08), ("rock_mossy", 0.07)]
     attempts = 0
@@ -134,14 +135,7 @@ def decorations(layout, roads, flying, places, keep, rng):
         if layout.crown_covers(p, SIZES[kind], scale):
             continue
         chosen.append((p, kind, scale))
-    children = []
-    for i, ((x, y), kind, scale) in enumerate(sorted(chosen, key=lambda c: -c[0][1])):
-        children.append({
-            "name": f"{kind}_{i}", "position": [n(x), n(y)], "scale": scale,
-            "components": [{"type": "SpriteRenderer", "sprite": f"img:art/maps/forest/{kind}",
-                            "pivot": [0.5, 0.12], "sortingLayer": "Default",
-                            "sortingOrder": -int(y * 100)}]})
-    return {"name": "Decor", "children": children}
+    return chosen
 
 
 # Decorations keep this far from a road, from a flying line and from a building place.
@@ -156,10 +150,7 @@ def main():
     write_text("art/maps/forest/ground.svg", ground_svg(ground, spots, keep, rng))
     write_text("art/maps/forest/road.svg", road_svg(ground, random.Random(SEED + 1)))
     decor = decorations(layout, ground, flying, spots, keep, random.Random(SEED + 2))
-    layout.check_decorations([(c["name"], tuple(c["position"]), SIZES[c["name"].rsplit("_", 1)[0]], c["scale"])
-                              for c in decor["children"]], ROAD_GAP, FLYING_GAP, PLACE_GAP)
-    lines = ",\n".join("    " + json.dumps(c) for c in decor["children"])
-    write_text("templates/maps/Map2/Decor.json", '{"name": "Decor", "children": [\n' + lines + "\n]}\n")
+    layout.write_decor("forest", decor, SIZES, ROAD_GAP, FLYING_GAP, PLACE_GAP)
 
 
 if __name__ == "__main__":

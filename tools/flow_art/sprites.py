@@ -1,6 +1,6 @@
 """World sprites of the battle flow: meadow decorations, the building place, the capture
 gate and the defeat banner. Drawn in pixels (100 px = 1 world unit), y down.
-Run `python3 tools/flow_art/sprites.py`.
+tools/regen runs it.
 """
 import os
 import sys

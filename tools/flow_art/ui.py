@@ -1,8 +1,8 @@
 """Interface art of the menu, the loading screen and the battle HUD: icons, pills, bars,
 buttons and backgrounds. Drawn in reference pixels of the 1920 x 1080 canvas, y down.
-Run `python3 tools/flow_art/ui.py`.
+tools/regen runs it.
 """
-import math, os, random, sys
+import math, os, sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from contentlib.draw import OUTLINE, OUTLINED as O, num as n, svg  # noqa: E402

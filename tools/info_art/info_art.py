@@ -1,7 +1,7 @@
 """Art of the battle's unit info panel and the touch trail: the panel, its five figure icons
 (hit points, melee and ranged damage, squad size, cooldown) and the glow a swipe leaves.
 Drawn in reference pixels of the 1920 x 1080 canvas, y down, in the HUD's dark-wood style.
-Run `python3 tools/info_art/info_art.py`.
+tools/regen runs it.
 """
 import os
 import sys

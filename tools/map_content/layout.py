@@ -6,6 +6,7 @@ walk and nothing covers a road or a building place.
 The checks here are the rules every map keeps; they stop tools/regen with the map, the
 place or the decoration named.
 """
+import json
 import math
 import os
 import sys
@@ -14,6 +15,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from contentlib import tables  # noqa: E402
 from contentlib.draw import num  # noqa: E402
 from contentlib.geometry import dist_to_polyline, nearest_on  # noqa: E402
+from contentlib.output import write_text  # noqa: E402
 
 # A building place stands beside a road: this far from the nearest one (units).
 PLACE_ROAD = (1.1, 2.8)
@@ -98,6 +100,25 @@ class Layout:
                 problems.append(f"{name} at {p} hangs over a road or a building place")
         if problems:
             raise SystemExit("\n".join(f"{self.scene} decorations: {p}" for p in problems))
+
+
+    def write_decor(self, theme, chosen, sizes, road_gap, flying_gap, place_gap):
+        """Checks and writes templates/maps/<scene>/Decor.json: `chosen` is (position, kind,
+        scale) for each decoration, drawn from content/art/maps/<theme>/<kind> and sized
+        `sizes[kind]`; front ones (lower on the screen) are drawn over the ones behind."""
+        children = []
+        for i, ((x, y), kind, scale) in enumerate(sorted(chosen, key=lambda c: -c[0][1])):
+            children.append({
+                "name": f"{kind}_{i}", "position": [num(x), num(y)], "scale": scale,
+                "components": [{"type": "SpriteRenderer", "sprite": f"img:art/maps/{theme}/{kind}",
+                                "pivot": [0.5, 0.12], "sortingLayer": "Default",
+                                "sortingOrder": -int(y * 100)}]})
+        self.check_decorations([(c["name"], tuple(c["position"]), sizes[kind], scale)
+                                for c, (_, kind, scale) in zip(children, sorted(chosen, key=lambda c: -c[0][1]))],
+                               road_gap, flying_gap, place_gap)
+        # One decoration a line keeps the file readable and its diffs small.
+        lines = ",\n".join("    " + json.dumps(c) for c in children)
+        write_text(f"templates/maps/{self.scene}/Decor.json", '{"name": "Decor", "children": [\n' + lines + "\n]}\n")
 
 
 def made_maps():

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the menu pictures: ranking flags, the player's badge, list rows, page dots,
 arrows, the lock, the level bar frame and the card frame (content/art/ui/rank, ui/menu).
-Run python3 tools/menus_art/menus_art.py"""
+tools/regen runs it."""
 import os
 import sys
 

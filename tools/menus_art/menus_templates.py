@@ -2,12 +2,11 @@
 """Writes the menu templates: the level card (its "Stars" row shows the map's best stars) and page toggle of the level choice
 (content/templates/menus/), and the ranking dialog with its row (content/templates/
 DialogRankList.json, DialogRankList_Item.json) including the authored tables of players.
-Run python3 tools/menus_art/menus_templates.py
+tools/regen runs it.
 
 The tables are made the way RankList.getRandom makes a player (a random nationality, a
 random gender, a first name and, when the nationality has them, a last name) from a fixed
 seed, then sorted by value, highest first. Re-running gives the same players."""
-import json
 import os
 import random
 import sys

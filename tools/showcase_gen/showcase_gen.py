@@ -6,7 +6,7 @@ bat) under an interface that uses every widget. Run `wardline --scene Showcase` 
 it, or the ShowcaseTest to get build/tests/showcase/showcase.png.
 
 The road is drawn from the same centre line the orcs walk, so change it here and run
-`python3 tools/showcase_gen/showcase_gen.py` again rather than editing the outputs.
+tools/regen again rather than editing the outputs.
 """
 import json, math, os, re, sys
 

@@ -1,6 +1,6 @@
 """Writes the barracks' defenders, content/skeletons/{militia,footman,knight}.json and their
 art: the biped rig of biped.py in blue, a figure per barracks tier, each a little bigger and
-better armed than the last. Run `python3 tools/skeleton_gen/defenders.py`.
+better armed than the last. tools/regen runs it.
 
 The footman and the knight carry a shield on the far arm, drawn over the body (it is held
 in front) and under the sword arm. Animation names are the roster's ("idle", "move",

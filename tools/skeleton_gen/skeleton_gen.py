@@ -1,8 +1,9 @@
 """Shared helpers for the skeleton generators: JSON layout, two-bone IK, keys.
 
-The example skeletons in content/skeletons/ are written by the scripts next to this file:
-regenerate them with `python3 tools/skeleton_gen/orc_grunt.py` (or bat.py) after changing a
-script, rather than editing the JSON by hand, or the next run overwrites the edit.
+The skeletons in content/skeletons/ are written by the scripts next to this file, one a figure
+(tools/regen runs the figure of every skeleton tables/enemies.json names, and defenders.py):
+change a script and run tools/regen rather than editing the JSON by hand, or the next run
+overwrites the edit.
 """
 import json, math, os, re, sys
 

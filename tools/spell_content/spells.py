@@ -1,10 +1,10 @@
 """The battle's spells: icon art (icon, highlight ring, cooldown shade), effect art, and the
-templates of each spell's icon, armed spell and effect. Run `python3 tools/spell_content/spells.py`.
+templates of each spell's icon, armed spell and effect. tools/regen runs it.
 
 The tuning lives in tables/spells.json (docs/tables.md). The effects' particle bursts are
 timed on the waves' clock, so arrows land and fireballs burst when the damage is dealt.
 """
-import json, math, os, random, sys
+import math, os, random, sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from contentlib.draw import OUTLINE, OUTLINED as O, num as n, svg  # noqa: E402

@@ -1,17 +1,15 @@
 """Writes the tower templates: content/templates/towers/<type>_<tier>.json for the seven tower
 types and three tiers, the empty building place with its build ring, the building place,
-the rally point, the rally flag, the not-enough-gold pop and the skill effects. Run from
-anywhere:
-
-    python3 tools/tower_art/templates.py
+the rally point, the rally flag, the not-enough-gold pop and the skill effects. tools/regen
+runs it.
 
 The numbers a designer tunes (prices, ranges, squads, gold, skills) are in tables/towers.json,
-explained in docs/tables.md; run tools/regen after changing it. The shooting part of each shooting tower
-("RangedAttack", content/templates/towers/attacks/<type>_<tier>.json) belongs to the attack
+explained in docs/tables.md. The shooting part of each shooting tower ("RangedAttack",
+content/templates/towers/attacks/<type>_<tier>.json) belongs to the attack
 content (tools/attack_content/attacks.py) and is only referenced here.
 
 Ring layout: the ring is a world-space canvas child of the tower, 0.01 world units per
-reference pixel. Icons are 110 reference pixels (1.1 units, above the 96-pixel touch
+reference pixel, copied from the shared ring templates (templates/towers/ring/, below). Icons are 110 reference pixels (1.1 units, above the 96-pixel touch
 target). The empty place's seven build icons sit on a circle of 150 px around the place; a
 built tower's icons on one of 150 px around the middle of its body: next tier or skill at the
 top, sell at the bottom, the ballista's mode switch on the left, the barracks' rally move on
@@ -63,9 +61,11 @@ def rect(size=(ICON, ICON), pos=None):
 
 
 def image(sprite, hit=False, color=None):
+    """A ring picture; "" leaves the picture to the template's copies, None is a clear hit area."""
     i = {"type": "Image", "sprite": f"img:art/towers/ring/{sprite}" if sprite else None, "raycastTarget": hit}
-    if sprite is None:
+    if not sprite:
         del i["sprite"]
+    if sprite is None:
         i["color"] = "#FFFFFF00"
     if color:
         i["color"] = color
@@ -91,63 +91,95 @@ def polar(radius, degrees):
     return radius * math.cos(a), radius * math.sin(a)
 
 
-def build_icon(name, pos, prefab, picture):
-    return icon(name, pos, {"type": "TowerActionBuild", "towerPrefab": f"res:templates/towers/{prefab}",
-                            "enabledIcon": f"@Ring/{name}/On", "disabledIcon": f"@Ring/{name}/Off"},
-                [{"name": "On", "components": [rect(), image(picture)]},
-                 {"name": "Off", "active": False, "components": [rect(), image("locked")]},
-                 price_tag()])
+# --- The ring: one template for the frame and one for each kind of icon (templates/towers/ring/),
+# copied into every tower and the empty place with what differs set on the copy. Nothing in
+# them refers to a tower: a template that is copied must not lead back to the templates that
+# copy it, so the towers set their own references (the sell icon's empty place too).
+TOP, BOTTOM, LEFT, RIGHT = (0, RING), (0, -RING), (-RING, 0), (RING, 0)
+RING_CENTRE = 0.55  # a built tower's ring sits around the middle of its body
+PLACE_RING_CENTRE = 0.1
 
 
-def sell_icon(pos):
-    return icon("Sell", pos, {"type": "TowerActionSell", "emptyPlacePrefab": "res:templates/towers/BuildingPlaceEmpty",
-                              "enabledIcon": "@Ring/Sell/On", "priceSell": "@Ring/Sell/Tag/Price:Label"},
-                [{"name": "On", "components": [rect(), image("sell")]}, price_tag(YELLOW)])
-
-
-def skill_icon(kind, pos):
+def ring_templates():
+    """The frame and the icons, each drawn where a built tower shows it."""
     seconds = {"type": "Label", "text": "", "fontSize": 46, "bold": True, "alignment": "MiddleCenter",
                "color": "#FFFFFF", "outline": INK, "raycastTarget": False}
+    back = 2 * RING + 60
+    return {
+        # Hidden until the tower is tapped; pops open on real time (the game slows).
+        "ring/Ring": {"name": "Ring", "active": False, "layer": "UI", "scale": 0.01,
+                      "components": [{"type": "Canvas", "sortingOrder": -1},
+                                     {"type": "RectTransform", "sizeDelta": [0, 0]},
+                                     {"type": "Animator", "unscaledTime": True, "clips": [
+                                         {"name": "Open", "length": 0.16, "tracks": [
+                                             {"path": "", "property": "scale", "keys": [
+                                                 {"time": 0, "value": 0.006}, {"time": 0.11, "value": 0.0106},
+                                                 {"time": 0.16, "value": 0.01}]}]}]}],
+                      "children": [{"name": "Back", "components": [rect((back, back)), image("ring")]}]},
+        # Builds a tower: the next tier at the top of a built tower's ring, or a type on the
+        # empty place's (the copy sets the tower and its picture).
+        "ring/Build": icon("Build", TOP, {"type": "TowerActionBuild", "enabledIcon": "@On", "disabledIcon": "@Off"},
+                           [{"name": "On", "components": [rect(), image("")]},
+                            {"name": "Off", "active": False, "components": [rect(), image("locked")]},
+                            price_tag()]),
+        "ring/Sell": icon("Sell", BOTTOM, {"type": "TowerActionSell", "enabledIcon": "@On",
+                                           "priceSell": "@Tag/Price:Label"},
+                          [{"name": "On", "components": [rect(), image("sell")]}, price_tag(YELLOW)]),
+        # The top tier's skill (the copy sets it, its cooldown and its picture).
+        "ring/Skill": icon("Skill", TOP, {"type": "TowerActionSkill", "enabledIcon": "@On", "cooldownIcon": "@Wait",
+                                          "cooldownText": "@Seconds:Label"},
+                           [{"name": "On", "components": [rect(), image("")]},
+                            {"name": "Wait", "active": False, "components": [rect(), image("", color="#70707CFF")],
+                             "children": [{"name": "Shade", "components": [rect(), image("cooldown")]}]},
+                            {"name": "Seconds", "active": False, "components": [rect((ICON, 60)), seconds]}]),
+        # The ballista's switch between all targets and flyers only (the copy points it at the
+        # tower's attack and its loaded bolts).
+        "ring/Mode": icon("Mode", LEFT, {"type": "BalistaAction", "airObj": "@Air", "allObj": "@All",
+                                         "airBullet": "img:art/towers/bolt_air", "norBullet": "img:art/towers/bolt"},
+                          [{"name": "Air", "components": [rect(), image("mode_air")]},
+                           {"name": "All", "active": False, "components": [rect(), image("mode_all")]}]),
+        "ring/Move": icon("Move", RIGHT, {"type": "TowerActionMove", "enabledIcon": "@On"},
+                          [{"name": "On", "components": [rect(), image("move")]}]),
+    }
+
+
+def ring_icon(kind, name=None, pos=None, **fields):
+    """A copy of the ring icon template `kind`; `fields` are {"Path:Type": {...}} to set."""
+    out = {"template": f"templates/towers/ring/{kind}"}
+    if name:
+        out["name"] = name
+    if pos is not None:
+        fields = {"RectTransform": {"anchoredPosition": [round(pos[0], 1), round(pos[1], 1)]}, **fields}
+    if fields:
+        out["set"] = fields
+    return out
+
+
+def build_icon(name, pos, prefab, picture):
+    return ring_icon("Build", name, pos, **{"TowerActionBuild": {"towerPrefab": f"res:templates/towers/{prefab}"},
+                                            "On:Image": {"sprite": f"img:art/towers/ring/{picture}"}})
+
+
+def sell_icon():
+    return ring_icon("Sell", TowerActionSell={"emptyPlacePrefab": "res:templates/towers/BuildingPlaceEmpty"})
+
+
+def skill_icon(kind):
     skill = TOWERS[kind].section("skill")
-    return icon("Skill", pos, {"type": "TowerActionSkill", "cooldown": skill["cooldown"],
-                               "effectPrefab": f"res:templates/towers/skills/{skill['effect']}",
-                               "enabledIcon": "@Ring/Skill/On", "cooldownIcon": "@Ring/Skill/Wait",
-                               "cooldownText": "@Ring/Skill/Seconds:Label"},
-                [{"name": "On", "components": [rect(), image(f"skill_{kind}")]},
-                 {"name": "Wait", "active": False, "components": [rect(), image(f"skill_{kind}", color="#70707CFF")],
-                  "children": [{"name": "Shade", "components": [rect(), image("cooldown")]}]},
-                 {"name": "Seconds", "active": False, "components": [rect((ICON, 60)), seconds]}])
+    picture = f"img:art/towers/ring/skill_{kind}"
+    return ring_icon("Skill", **{"TowerActionSkill": {"cooldown": skill["cooldown"],
+                                                      "effectPrefab": f"res:templates/towers/skills/{skill['effect']}"},
+                                 "On:Image": {"sprite": picture}, "Wait:Image": {"sprite": picture}})
 
 
-def mode_icon(pos):
-    return {"name": "Mode", "tag": "ActionIcon", "layer": "UI",
-            "components": [rect(pos=pos), image(None, hit=True),
-                           {"type": "BalistaAction", "attackRanged": "@RangedAttack:AttackRanged",
-                            "airObj": "@Ring/Mode/Air", "allObj": "@Ring/Mode/All",
-                            "arrow1": "@RangedAttack/Weapon/FirePoint/bullet:SpriteRenderer",
-                            "arrow2": "@RangedAttack/Weapon/Pull/bullet:SpriteRenderer",
-                            "airBullet": "img:art/towers/bolt_air",
-                            "norBullet": "img:art/towers/bolt"}],
-            "children": [{"name": "Air", "components": [rect(), image("mode_air")]},
-                         {"name": "All", "active": False, "components": [rect(), image("mode_all")]}]}
+def mode_icon():
+    return ring_icon("Mode", BalistaAction={"attackRanged": "@RangedAttack:AttackRanged",
+                                            "arrow1": "@RangedAttack/Weapon/FirePoint/bullet:SpriteRenderer",
+                                            "arrow2": "@RangedAttack/Weapon/Pull/bullet:SpriteRenderer"})
 
 
-def move_icon(pos):
-    return icon("Move", pos, {"type": "TowerActionMove", "enabledIcon": "@Ring/Move/On"},
-                [{"name": "On", "components": [rect(), image("move")]}])
-
-
-def ring(icons, radius, centre):
-    """The ring: hidden until the tower is tapped; pops open on real time (the game slows)."""
-    back = 2 * radius + 60
-    return {"name": "Ring", "active": False, "layer": "UI", "position": [0, centre], "scale": 0.01,
-            "components": [{"type": "Canvas", "sortingOrder": -1}, {"type": "RectTransform", "sizeDelta": [0, 0]},
-                           {"type": "Animator", "unscaledTime": True, "clips": [
-                               {"name": "Open", "length": 0.16, "tracks": [
-                                   {"path": "", "property": "scale", "keys": [
-                                       {"time": 0, "value": 0.006}, {"time": 0.11, "value": 0.0106},
-                                       {"time": 0.16, "value": 0.01}]}]}]}],
-            "children": [{"name": "Back", "components": [rect((back, back)), image("ring")]}] + icons}
+def ring(icons, centre):
+    return {"template": "templates/towers/ring/Ring", "position": [0, centre], "children": icons}
 
 
 def range_indicator(scale, collider=False):
@@ -189,19 +221,18 @@ def tower(kind, tier):
     tower_fields["effectNotEnoughGoild"] = "res:templates/towers/NotEnoughGold"
     comps = [tower_fields, {"type": "Price", "price": info["price"]}]
     icons = []
-    top = (0, RING)
     if tier < last:
-        icons.append(build_icon("Upgrade", top, f"{kind}_{tier + 1}", f"upgrade_{kind}_{tier + 1}"))
+        icons.append(build_icon("Upgrade", None, f"{kind}_{tier + 1}", f"upgrade_{kind}_{tier + 1}"))
     elif "skill" in row:
-        icons.append(skill_icon(kind, top))
-    icons.append(sell_icon((0, -RING)))
+        icons.append(skill_icon(kind))
+    icons.append(sell_icon())
     if kind == "ballista":
-        icons.append(mode_icon((-RING, 0)))
+        icons.append(mode_icon())
     children = [{"name": "Body", "components": [
         {"type": "SpriteRenderer", "sprite": f"img:art/towers/{kind}_{tier}", "pivot": [0.5, 0.1]},
         {"type": "SpriteSorting", "isStatic": True}]}, click_area(kind)]
     if kind == "barracks":
-        icons.append(move_icon((RING, 0)))
+        icons.append(ring_icon("Move"))
         comps.append({"type": "DefendersSpawner", "cooldown": info["spawnCooldown"], "maxNum": info["squad"],
                       "prefab": f"res:templates/defenders/{info['defender']}",
                       "spawnPoint": "@SpawnPoint:Transform"})
@@ -214,7 +245,7 @@ def tower(kind, tier):
         # The attack sits at the ground point (its range is the range circle); its weapon
         # stands on the body's top by itself.
         children.append({"template": f"templates/towers/attacks/{kind}_{tier}"})
-    children.append(ring(icons, RING, 0.55))
+    children.append(ring(icons, RING_CENTRE))
     return {"name": name, "tag": "Tower", "layer": "Tower", "components": comps, "children": children}
 
 
@@ -226,7 +257,7 @@ def empty_place():
     return {"name": "BuildingPlaceEmpty", "tag": "Tower", "layer": "Tower",
             "components": [{"type": "Tower", "ID": 0, "actions": "@Ring",
                             "effectNotEnoughGoild": "res:templates/towers/NotEnoughGold"}],
-            "children": [click_area(), ring(icons, 150, 0.1)]}
+            "children": [click_area(), ring(icons, PLACE_RING_CENTRE)]}
 
 
 def others():
@@ -334,6 +365,8 @@ def main():
         for tier in range(1, len(tiers(kind)) + 1):
             write(f"{kind}_{tier}", tower(kind, tier))
     write("BuildingPlaceEmpty", empty_place())
+    for rel, data in ring_templates().items():
+        write(rel, data)
     for rel, data in others().items():
         write(rel, data)
 

@@ -1,7 +1,5 @@
 """Draws the tower art: the body of every tower type and tier, the ring icons, the range
-circle, the rally flag and the not-enough-gold pop. Run from anywhere:
-
-    python3 tools/tower_art/towers.py
+circle, the rally flag and the not-enough-gold pop. tools/regen runs it.
 
 Flat vector, bold dark outlines (about 6 % of a sprite), light from the top left. Each type
 keeps its colour identity (docs/content.md); tiers grow taller and richer: tier 1 timber or plain

@@ -1,7 +1,7 @@
 """Art of the UI kit: dialog boards, ribbons, buttons, icons, switches, stars, toast plates,
 banners, emotion bubbles and the confetti piece. Flat vector, bold dark outlines, light from
 the top left. Drawn in reference pixels of the 1920 x 1080 canvas, y down.
-Run `python3 tools/uikit_art/kit_art.py`; it writes content/art/ui/.
+tools/regen runs it; it writes content/art/ui/.
 """
 import math, os, sys
 

@@ -1,7 +1,7 @@
 """Templates of the UI kit: toasts, dialogs, the battle dialogs, crit texts, coins, the
 celebration effects and the emotion bubble (content/templates/Brindlecove/). Laid out in
 reference pixels of the 1920 x 1080 canvas, y up, (0, 0) at the centre of the screen.
-Run `python3 tools/uikit_art/kit_templates.py`.
+tools/regen runs it.
 
 Object paths the code relies on (keep them when moving things around):
   toasts      Toast2/ToastInfo: label on the root; Toast: label on child 1;

@@ -14,7 +14,6 @@ An enemy walking into a defender is stopped by its own melee range touching the 
 body; the defender's melee range reaches a little further than an enemy's, so the defender
 strikes first.
 """
-import json
 import os
 import sys
 

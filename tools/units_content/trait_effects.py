@@ -6,7 +6,7 @@
   summon_flash   the violet burst where a swamp witch calls up a goblin
   heal_glow      the green crosses rising from a unit a shaman heals
 
-Run `python3 tools/units_content/trait_effects.py`; the files are rewritten whole. The trait
+tools/regen runs it; the files are rewritten whole. The trait
 numbers themselves (cloud length, heal amount, …) live in enemies.py's roster.
 """
 import json

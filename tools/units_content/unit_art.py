@@ -1,6 +1,6 @@
 """Writes the shared unit art: the health bar parts, the ground shadow and the particle
 sprites of the death and trait effects (content/art/units/common/, content/art/fx/).
-Run: python3 tools/units_content/unit_art.py"""
+tools/regen runs it."""
 import os
 import sys
 

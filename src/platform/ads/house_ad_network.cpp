@@ -9,6 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "platform/core/time.h"
+#include "platform/core/time_scale.h"
 #include "platform/lang/languages.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -151,7 +152,6 @@ struct HouseAdNetwork::Impl : std::enable_shared_from_this<HouseAdNetwork::Impl>
     bool earned = false;
     double shownAt = 0;
     int shownSeconds = -1;  // the countdown's last shown value
-    float savedTimeScale = 1;
   };
 
   Engine& engine;
@@ -280,8 +280,7 @@ struct HouseAdNetwork::Impl : std::enable_shared_from_this<HouseAdNetwork::Impl>
     s.rewarded = rewarded;
     s.shownAt = now();
     // The ad covers the game as the platform's ad screen would: the game clock stands.
-    s.savedTimeScale = Time::timeScale();
-    Time::SetTimeScale(0);
+    TimeScale::Pause(object);
     screen = std::move(s);
     TickCountdown();
     Post(0, [weak] {
@@ -318,9 +317,11 @@ struct HouseAdNetwork::Impl : std::enable_shared_from_this<HouseAdNetwork::Impl>
     if (!screen) return false;
     Screen s = std::move(*screen);
     screen.reset();
-    if (GameObject* go = s.object.get()) Destroy(go);
-    // Back to the clock the game had, unless the game changed it meanwhile.
-    if (Time::timeScale() == 0) Time::SetTimeScale(s.savedTimeScale);
+    // Back to the clock the game had: the screen's pause ends, whatever others hold.
+    if (GameObject* go = s.object.get()) {
+      TimeScale::Unpause(go);
+      Destroy(go);
+    }
     s.state->onScreen = false;
     Post(0, [ad = s.ad, state = s.state] {
       if (ad->onAdFullScreenContentClosed) ad->onAdFullScreenContentClosed();
@@ -507,8 +508,10 @@ HouseAdNetwork::HouseAdNetwork(Engine& engine) : impl_(std::make_shared<Impl>(en
 HouseAdNetwork::~HouseAdNetwork() {
   // A screen left up goes with the network; the game clock comes back.
   if (impl_->screen) {
-    if (GameObject* go = impl_->screen->object.get()) Destroy(go);
-    if (Time::timeScale() == 0) Time::SetTimeScale(impl_->screen->savedTimeScale);
+    if (GameObject* go = impl_->screen->object.get()) {
+      TimeScale::Unpause(go);
+      Destroy(go);
+    }
   }
 }
 

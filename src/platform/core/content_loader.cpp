@@ -220,6 +220,10 @@ std::unique_ptr<GameObject> ContentLoader::Build::Object(const json& j) {
     if (!tj.is_string()) ctx.Error("expected a template path");
     else if (!(proto = resources.LoadTemplate(tj.get<std::string>())))
       ctx.Error("template \"" + tj.get<std::string>() + "\" not found or unreadable");
+    else if (resources.Resolving(tj.get<std::string>()))
+      ctx.Error("template \"" + tj.get<std::string>() + "\" is copied while its references are still "
+                "being resolved: a template it refers to copies it back (refer to it with res:, or set "
+                "the reference on the copy)");
     ctx.Pop();
     if (!proto) return nullptr;
     go = ContentLoader::Clone(proto);

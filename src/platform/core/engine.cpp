@@ -71,6 +71,8 @@ void Engine::Frame(float realSeconds) {
   for (auto& s : systems_) s->AfterUpdate();
   world_->RunLateUpdate();
   world_->EndOfFrame(c.gameTime);
+  // Requests of objects destroyed this frame (a scene left, say) end with them.
+  TimeScale::DropGone();
   for (auto& s : systems_) s->EndOfFrame();
   for (auto& s : systems_) s->Render();
   g_current = outer;

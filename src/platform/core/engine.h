@@ -20,6 +20,7 @@
 #include "platform/core/resources.h"
 #include "platform/core/routine.h"
 #include "platform/core/time.h"
+#include "platform/core/time_scale.h"
 #include "platform/core/world.h"
 
 namespace wl {
@@ -52,6 +53,8 @@ class Engine {
 
   const EngineConfig& config() const { return config_; }
   Clock& clock() { return clock_; }
+  /// What holds the time scale paused, slowed or sped (see TimeScale).
+  TimeScale::Requests& timeScaleRequests() { return timeScaleRequests_; }
   World& world() { return *world_; }
   RoutineScheduler& routines() { return routines_; }
   ResourceCache& resources() { return *resources_; }
@@ -77,6 +80,7 @@ class Engine {
  private:
   EngineConfig config_;
   Clock clock_;
+  TimeScale::Requests timeScaleRequests_;
   RandomSource random_;
   RoutineScheduler routines_;
   std::unique_ptr<ResourceCache> resources_;

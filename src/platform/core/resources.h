@@ -32,6 +32,9 @@ class ResourceCache {
   /// The template at `path`, built once and kept for the engine's life; null (logged)
   /// when the file is missing or unreadable. Field errors are logged, defaults kept.
   const GameObject* LoadTemplate(const std::string& path);
+  /// Whether the template at `path` is made but still resolving its references (a template
+  /// it refers to is being built): a copy of it now would miss them.
+  bool Resolving(const std::string& path) const { return building_.count(path) > 0; }
   /// Parsed JSON of "<path>.json"; null (logged once) when missing or malformed.
   const nlohmann::json* LoadJson(const std::string& path);
 

@@ -17,6 +17,7 @@ set(FOLDER_SOURCES
   routine.cpp
   sprite.cpp
   time.cpp
+  time_scale.cpp
   transform.cpp
   type_registry.cpp
   world.cpp

@@ -5,6 +5,8 @@
 //   fixed step  fixedDeltaTime of game time per step — movers, AI, projectiles;
 //   frame       one per rendered frame — input, HUD, draw order;
 //   real time   unscaled — dialog fades and whatever must run while paused.
+// The scale is composed by TimeScale from what holds it paused, slowed or sped; game code
+// asks there. SetTimeScale writes it directly, for tests that drive the clock by hand.
 
 #include <cstdint>
 

@@ -292,11 +292,14 @@ RgbaImage ImageLibrary::DecodeRaster(const void* data, size_t size, std::string_
     if (error) *error = std::move(why);
     return RgbaImage();
   };
-  const char* type = format == "png" ? "PNG" : format == "jpeg" ? "JPG" : nullptr;
-  if (!type) return fail("cannot decode " + std::string(format) + " as a raster image");
+  // The format's own loader: IMG_LoadTyped_RW still sniffs the bytes and reads an SVG
+  // that follows a JPEG marker as an SVG.
+  SDL_Surface* (*load)(SDL_RWops*) = format == "png" ? IMG_LoadPNG_RW : format == "jpeg" ? IMG_LoadJPG_RW : nullptr;
+  if (!load) return fail("cannot decode " + std::string(format) + " as a raster image");
   if (!data || size == 0 || size > static_cast<size_t>(INT32_MAX)) return fail("no bytes");
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-  SDL_Surface* s = IMG_LoadTyped_RW(rw, 1, type);
+  SDL_Surface* s = load(rw);
+  SDL_RWclose(rw);
   if (!s) return fail("not a readable " + std::string(format) + ": " + IMG_GetError());
   RgbaImage out = FromSurface(s);
   SDL_FreeSurface(s);

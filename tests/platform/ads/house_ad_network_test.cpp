@@ -14,6 +14,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/core/time_scale.h"
 #include "platform/input/input.h"
 #include "platform/input/input_system.h"
 #include "platform/render/camera.h"
@@ -214,7 +215,8 @@ TEST(HouseAdNetworkShow, AnInterstitialCoversTheGameUntilItsCloseButtonIsTapped)
   HouseFixture f;
   auto ad = f.ReadyInterstitial();
   f.Watch(*ad);
-  Time::SetTimeScale(1.4f);
+  GameObject* game = f.engine.world().CreateObject("Game");
+  TimeScale::SetSpeed(game, 1.4f);  // a battle at its fast speed
   ad->Show();
   EXPECT_TRUE(f.events.empty());  // reported from the next poll
   ASSERT_TRUE(f.house->IsShowingFullScreen());

@@ -125,6 +125,18 @@ TEST(ContentLoader, TemplatesMayReferToEachOther) {
   EXPECT_EQ(Resources::LoadTemplate("templates/cycle/b"), b) << "built once";
 }
 
+TEST(ContentLoader, ACopyOfATemplateStillResolvingIsAnError) {
+  // "copied" refers to "copier", which copies "copied" back before its reference is bound:
+  // the copy would silently lack it.
+  Engine engine(FixtureConfig());
+  LogCapture log;
+  Log::SetEcho(false);
+  Resources::LoadTemplate("templates/cycle/copied");
+  Log::SetEcho(true);
+  EXPECT_TRUE(log.Contains("copier.json: /children/0/template: template \"templates/cycle/copied\" is copied "
+                           "while its references are still being resolved"));
+}
+
 TEST(ContentLoader, ErrorsNameTheFileAndPathAndKeepDefaults) {
   Engine engine(FixtureConfig());
   LogCapture log;

@@ -4,5 +4,6 @@ set(FOLDER_SOURCES
   field_codec_test.cpp
   lifecycle_test.cpp
   routine_test.cpp
+  time_scale_test.cpp
   math_test.cpp
 )

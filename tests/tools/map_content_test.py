@@ -1,0 +1,98 @@
+"""The rules every map table is held to by tools/map_content (places beside the road, waves
+that fit their countdowns, known kinds, decorations clear of roads and places), on a small
+map of its own."""
+import copy
+import json
+import os
+import shutil
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "map_content"))
+
+from contentlib import tables  # noqa: E402
+import layout  # noqa: E402
+import maps  # noqa: E402
+
+# One straight road along y = 0 and a flying line along y = 4.
+MAP = {
+    "startGold": 100, "lives": 10, "enemies": ["goblin"], "flyingEnemies": ["bat"], "towers": ["ballista"],
+    "spells": ["AirStrike"], "timeouts": [10, 10], "capturePoints": [{"position": [9, 0], "radius": 0.5}],
+    "gemCollector": [0, -4],
+    "places": [{"position": [-4, 2]}, {"position": [0, 2]}],
+    "paths": [
+        {"name": "Path1", "flying": False, "waypoints": [[-11.5, 0], [11.5, 0]],
+         "waves": [{"delay": 0, "groups": [{"monster": "goblin", "number": 2, "every": 1, "after": 1}]},
+                   {"delay": 0, "groups": []}]},
+        {"name": "FlyPath1", "flying": True, "waypoints": [[-11.5, 4], [11.5, 4]],
+         "waves": [{"delay": 0, "groups": []}, {"delay": 0, "groups": []}]}],
+}
+
+
+class MapRulesTest(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.dir)
+        os.makedirs(os.path.join(self.dir, "maps"))
+        saved = tables.TABLES
+        tables.TABLES = self.dir
+        self.addCleanup(setattr, tables, "TABLES", saved)
+
+    def layout_of(self, table):
+        with open(os.path.join(self.dir, "maps", "T.json"), "w") as f:
+            json.dump(table, f)
+        return layout.Layout("T")
+
+    def test_a_sound_map_passes_and_its_rally_points_lie_on_the_road(self):
+        t = self.layout_of(MAP)
+        t.check_places()
+        for path in t.paths:
+            maps.check_waves(t, path)
+        self.assertEqual([rally for _, _, rally in t.places], [(0, -2), (0, -2)])
+
+    def test_a_map_that_breaks_a_rule_is_stopped_with_the_reason(self):
+        def change(edit):
+            table = copy.deepcopy(MAP)
+            edit(table)
+            return table
+        cases = [
+            ("Place1 is 0.50 from the road", lambda t: t["places"][0].update(position=[-4, 0.5])),
+            ("Place1 and Place2 are closer than 1.6", lambda t: t["places"][0].update(position=[-1, 2])),
+            ("Place2 is too close to the screen edge", lambda t: t["places"][1].update(position=[9.5, 2])),
+            ("wave 1 spawns for 9 s, more than 70% of the 10 s",
+             lambda t: t["paths"][0]["waves"][0]["groups"][0].update(number=4, every=2)),
+            ("2 waves for 3 countdowns", lambda t: t.update(timeouts=[10, 10, 10])),
+            ("\"dragon\" has no template", lambda t: t["paths"][0]["waves"][1]["groups"].append(
+                {"monster": "dragon", "number": 1, "every": 1, "after": 1})),
+        ]
+        for message, edit in cases:
+            with self.subTest(message):
+                t = self.layout_of(change(edit))
+                with self.assertRaises(SystemExit) as stop:
+                    t.check_places()
+                    for path in t.paths:
+                        maps.check_waves(t, path)
+                self.assertIn(message, str(stop.exception.code))
+
+    def test_decorations_keep_off_roads_flying_lines_and_places(self):
+        t = self.layout_of(MAP)
+        tree = (1.0, 1.5)
+        t.check_decorations([("tree_0", (-8, 2.5), tree, 1)], 1.2, 0.6, 1.2)
+        cases = [
+            ("tree_0 at (-8, 0.5) is on a road", (-8, 0.5)),
+            ("is on a flying path", (-8, 3.8)),
+            ("is on a building place", (-4.5, 2.6)),
+            # Standing clear below the road, but its crown reaches up over it.
+            ("hangs over a road or a building place", (-8, -1.3)),
+        ]
+        for message, at in cases:
+            with self.subTest(message):
+                with self.assertRaises(SystemExit) as stop:
+                    t.check_decorations([("tree_0", at, tree, 1)], 0.9, 0.6, 1.2)
+                self.assertIn(message, str(stop.exception.code))
+
+
+if __name__ == "__main__":
+    unittest.main()
