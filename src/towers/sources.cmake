@@ -45,6 +45,7 @@ set(FOLDER_SOURCES
   tower_action_build.cpp
   tower_action_cooldown.cpp
   tower_action_move.cpp
+  tower_action_priority.cpp
   tower_action_sell.cpp
   tower_action_skill.cpp
   tower_facts.cpp

@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/level_manager.h"
+#include "platform/core/time.h"
+#include "platform/core/time_scale.h"
+#include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "progress/data_manager.h"
 #include "towers/show_info.h"
+#include "uikit/common_lib_toastand_dialog.h"
 #include "uikit/ui_kit.h"
 #include "uikit/words.h"
 
@@ -43,6 +48,22 @@ UnitBook* UnitBook::Show(int newTab, int id) {
   UnitBook* book = go ? go->GetComponent<UnitBook>() : nullptr;
   if (book) book->Open(newTab, id);
   return book;
+}
+
+void UnitBook::Awake() { openedFrame_ = Time::frameCount(); }
+
+void UnitBook::OnEnable() {
+  // Read in a battle, the battle waits for the reader.
+  if (LevelManager::instance) TimeScale::Pause(this);
+}
+
+void UnitBook::OnDisable() { TimeScale::Unpause(this); }
+
+void UnitBook::Update() {
+  // Not in the frame it opened: that press may be the one that opened it.
+  if (!closing_ && Time::frameCount() > openedFrame_ && Input::backPressed() &&
+      !CommonLib_ToastandDialog::isShowingDialogConfirm && UiKit::IsTopDialog(gameObject()))
+    Close();
 }
 
 void UnitBook::Start() {
@@ -196,6 +217,8 @@ void UnitBook::ShowTower(const BookTower& t) {
 void UnitBook::Close() {
   if (closing_) return;
   closing_ = true;
+  // The battle goes on while the book fades.
+  TimeScale::Unpause(this);
   UiKit::FadeOutAndDestroy(gameObject());
 }
 

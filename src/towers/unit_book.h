@@ -5,6 +5,7 @@
 // the right; two tabs switch between enemies and towers. Opened from the main menu, or in a
 // battle from the card that names a new enemy, where it pauses the game until closed.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -75,7 +76,11 @@ class UnitBook : public Component {
   }
 
  protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void Start() override;
+  void Update() override;
 
  private:
   void Open(int newTab, int id);
@@ -88,6 +93,7 @@ class UnitBook : public Component {
   std::vector<BookTower> towers_;
   std::vector<Ref<GameObject>> items_;
   bool closing_ = false;
+  uint64_t openedFrame_ = 0;
 };
 
 }  // namespace wl

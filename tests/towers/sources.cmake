@@ -13,6 +13,7 @@ set(FOLDER_SOURCES
   price_test.cpp
   show_info_test.cpp
   spells_test.cpp
+  target_priority_test.cpp
   tower_action_test.cpp
   tower_save_by_wave_test.cpp
   tower_skill_test.cpp

@@ -10,6 +10,7 @@
 #include "battle/flow_test_kit.h"
 #include "battle/spawn_point.h"
 #include "platform/core/resources.h"
+#include "platform/input/input_system.h"
 #include "platform/ui/button.h"
 #include "towers/book_catalog.h"
 #include "towers/book_opener.h"
@@ -39,6 +40,14 @@ class UnitBookTest : public flowtest::FlowTest {
     engine->Frame(kFrame);
     GameObject* go = GameObject::Find("MenuUI/UnitBook");
     return go ? go->GetComponent<UnitBook>() : nullptr;
+  }
+  void PressBack() {
+    InputSystem* input = InputSystem::Current();
+    input->InjectKey(Key::Escape, true);
+    input->InjectFrameBreak();
+    input->InjectKey(Key::Escape, false);
+    engine->Frame(kFrame);
+    engine->Frame(kFrame);
   }
   bool ItemUnknown(UnitBook* book, int i) {
     Transform* item = book->grid->transform()->Find("Item" + std::to_string(i));
@@ -136,6 +145,12 @@ TEST_F(UnitBookTest, AKindIsIntroducedOnceAndItsCardOpensTheBookThere) {
   ASSERT_NE(book, nullptr);
   EXPECT_EQ(book->GetComponent<UnitBook>()->title->text, "Goblin");
   EXPECT_FALSE(card->card->activeSelf()) << "the card gives way to the book";
+  EXPECT_EQ(Time::timeScale(), 0) << "the battle waits for the reader";
+  PressBack();
+  Run(0.5f);
+  EXPECT_EQ(GameObject::Find("UI/UnitBook"), nullptr) << "back closes the book";
+  EXPECT_EQ(GameObject::Find("UI/DialogPause"), nullptr) << "and opens no pause dialog";
+  EXPECT_EQ(Time::timeScale(), 1);
 
   // Met for good: the next battle says nothing of goblins.
   Load("Map1");

@@ -96,6 +96,7 @@ def polar(radius, degrees):
 # them refers to a tower: a template that is copied must not lead back to the templates that
 # copy it, so the towers set their own references (the sell icon's empty place too).
 TOP, BOTTOM, LEFT, RIGHT = (0, RING), (0, -RING), (-RING, 0), (RING, 0)
+PRIORITIES = ("First", "Last", "Strongest", "Closest")
 RING_CENTRE = 0.55  # a built tower's ring sits around the middle of its body
 PLACE_RING_CENTRE = 0.1
 
@@ -138,6 +139,15 @@ def ring_templates():
                                          "airBullet": "img:art/towers/bolt_air", "norBullet": "img:art/towers/bolt"},
                           [{"name": "Air", "components": [rect(), image("mode_air")]},
                            {"name": "All", "active": False, "components": [rect(), image("mode_all")]}]),
+        # A shooting tower's choice of target (first on the road, last, strongest, closest):
+        # the picture and the caption show the current one, a tap moves to the next.
+        "ring/Priority": icon("Priority", RIGHT, {"type": "TowerActionPriority", "enabledIcon": "@On",
+                                                  "looks": [f"@On/{k}" for k in PRIORITIES],
+                                                  "caption": "@Tag/Price:Label"},
+                              [{"name": "On", "components": [rect()], "children": [
+                                  {"name": k, "active": k == "First", "components": [rect(), image(f"priority_{k.lower()}")]}
+                                  for k in PRIORITIES]},
+                               price_tag()]),
         "ring/Move": icon("Move", RIGHT, {"type": "TowerActionMove", "enabledIcon": "@On"},
                           [{"name": "On", "components": [rect(), image("move")]}]),
     }
@@ -228,6 +238,8 @@ def tower(kind, tier):
     icons.append(sell_icon())
     if kind == "ballista":
         icons.append(mode_icon())
+    if kind in SHOOTS:
+        icons.append(ring_icon("Priority"))
     children = [{"name": "Body", "components": [
         {"type": "SpriteRenderer", "sprite": f"img:art/towers/{kind}_{tier}", "pivot": [0.5, 0.1]},
         {"type": "SpriteSorting", "isStatic": True}]}, click_area(kind)]
