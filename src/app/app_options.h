@@ -15,6 +15,8 @@ struct AppOptions {
   int frames = 60;
   std::string window = "1280x720";
   std::string contentDir;
+  /// Where to write every frame's times when the run ends (empty: nowhere).
+  std::string stats;
 };
 
 /// "WxH" into numbers; false when malformed or out of 64..8192.

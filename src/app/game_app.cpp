@@ -7,6 +7,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/render/frame_overlay.h"
 #include "platform/render/render_system.h"
 #include "platform/script/script_driver.h"
 #include "platform/storage/file_store.h"
@@ -70,6 +71,17 @@ int RunGame(const AppOptions& options, const char* argv0) {
     // Pictures are taken now and then: only those frames are drawn.
     if (RenderSystem* render = engine.GetSystem<RenderSystem>()) render->SetDrawEveryFrame(false);
   }
+  FrameOverlay* frameTimes = engine.GetSystem<FrameOverlay>();
+  if (frameTimes && !options.stats.empty()) frameTimes->KeepSamples();
+  // The frame times go out however the run ends.
+  struct StatsWriter {
+    FrameOverlay* times;
+    const std::string& file;
+    ~StatsWriter() {
+      std::string error;
+      if (times && !file.empty() && !times->WriteStats(file, &error)) std::cerr << "wardline: " << error << "\n";
+    }
+  } statsWriter{frameTimes, options.stats};
   if (!engine.world().LoadSceneNow(options.scene, LoadSceneMode::Single)) {
     std::cerr << "wardline: the start scene \"" << options.scene << "\" is missing\n";
     return 2;

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
   cli.add_option("--frames", options.frames, "Frames to run before --screenshot")->capture_default_str();
   cli.add_option("--window", options.window, "Window size, e.g. 1600x900")->capture_default_str();
   cli.add_option("--content", options.contentDir, "Folder with the game's content");
+  cli.add_option("--stats", options.stats, "Write every frame's times (CSV) to this file at the end");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -104,8 +104,21 @@ int main(int argc, char** argv) {
     if (!wl::SkeletonData::LoadFile(file.string(), error)) errors.push_back(error);
   }
   if (fs::is_directory(fs::path(content) / "audio", ec)) {
-    auto loaded = wl::AudioContentLoader::Load((fs::path(content) / "audio").string());
+    const std::string dir = (fs::path(content) / "audio").string();
+    auto loaded = wl::AudioContentLoader::Load(dir);
     errors.insert(errors.end(), loaded.errors.begin(), loaded.errors.end());
+    // Runs that play nothing take the sounds' lengths from the table: it must say what the
+    // synthesiser makes.
+    const std::string table = dir + "/" + wl::AudioContentLoader::kLengthsFile;
+    const std::string fix = "; run wardline_audio_render --lengths " + dir;
+    auto silent = wl::AudioContentLoader::LoadLengths(dir);
+    for (const std::string& name : silent.measured)
+      errors.push_back(table + ": no length for the current parameters of " + name + fix);
+    for (const wl::AudioClip& s : silent.clips)
+      for (const wl::AudioClip& c : loaded.clips)
+        if (c.name() == s.name() && c.frames() != s.frames())
+          errors.push_back(table + ": " + s.name() + " renders " + std::to_string(c.frames()) +
+                           " frames, the table says " + std::to_string(s.frames()) + fix);
   }
   if (fs::is_directory(fs::path(content) / "lang", ec)) {
     wl::LocalizationDef def;

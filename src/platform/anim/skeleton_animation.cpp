@@ -28,7 +28,7 @@ std::shared_ptr<const SkeletonData> LoadData(const std::string& resourcePath) {
 }  // namespace
 
 // Out of line, like the destructor: users need not see SkeletonInstance.
-SkeletonAnimation::SkeletonAnimation() = default;
+SkeletonAnimation::SkeletonAnimation() : Renderer(Kind::Skeleton) {}
 
 SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& o)
     : Renderer(o),

@@ -15,9 +15,7 @@ SkeletonInstance::SkeletonInstance(std::shared_ptr<const SkeletonData> data)
       world_(data_->bones().size()),
       slotImage_(data_->slots().size(), kNoImage),
       slotColor_(data_->slots().size()),
-      mixFromColor_(data_->slots().size()) {
-  ApplyPose();
-}
+      mixFromColor_(data_->slots().size()) {}
 
 bool SkeletonInstance::SetAnimation(std::string_view name, bool loop) {
   int index = data_->FindAnimation(name);
@@ -26,7 +24,9 @@ bool SkeletonInstance::SetAnimation(std::string_view name, bool loop) {
     return false;
   }
   if (mixDuration_ > 0) {
-    // Same sizes every time, so these copies reuse the vectors' storage.
+    // The blend starts from the pose shown now. Same sizes every time, so these copies
+    // reuse the vectors' storage.
+    EnsurePosed();
     mixFromPose_ = pose_;
     mixFromColor_ = slotColor_;
     mixElapsed_ = 0;
@@ -36,7 +36,7 @@ bool SkeletonInstance::SetAnimation(std::string_view name, bool loop) {
   loop_ = loop;
   time_ = 0;
   completed_ = false;
-  ApplyPose();
+  posed_ = false;
   return true;
 }
 
@@ -45,7 +45,7 @@ void SkeletonInstance::ClearAnimation() {
   time_ = 0;
   completed_ = false;
   mixing_ = false;
-  ApplyPose();
+  posed_ = false;
 }
 
 void SkeletonInstance::Update(float deltaSeconds) {
@@ -69,7 +69,7 @@ void SkeletonInstance::Update(float deltaSeconds) {
       }
     }
   }
-  ApplyPose();
+  posed_ = false;
   if (justCompleted && onComplete_) {
     // A copy, so the callback may replace itself or start another animation.
     CompletionCallback callback = onComplete_;
@@ -93,21 +93,21 @@ bool SkeletonInstance::SetSkin(std::string_view name) {
     return false;
   }
   skin_ = index;
-  ApplyPose();
+  posed_ = false;
   return true;
 }
 
 void SkeletonInstance::SetFlipX(bool flip) {
   if (flip == flipX_) return;
   flipX_ = flip;
-  ApplyPose();
+  posed_ = false;
 }
 
 void SkeletonInstance::SetSpeed(float speed) { speed_ = speed > 0 ? speed : 0; }
 
 void SkeletonInstance::SetMixDuration(float seconds) { mixDuration_ = seconds > 0 ? seconds : 0; }
 
-void SkeletonInstance::ResolveSlot(int slot, int image, bool fromTimeline) {
+void SkeletonInstance::ResolveSlot(int slot, int image, bool fromTimeline) const {
   // A key that empties the slot keeps it empty, even if the skin fills the empty setup slot.
   if (image != kNoImage || !fromTimeline) {
     for (const SkinSwap& swap : data_->skins()[skin_].swaps[slot]) {
@@ -120,7 +120,8 @@ void SkeletonInstance::ResolveSlot(int slot, int image, bool fromTimeline) {
   slotImage_[slot] = image;
 }
 
-void SkeletonInstance::ApplyPose() {
+void SkeletonInstance::ApplyPose() const {
+  posed_ = true;
   const std::vector<BoneData>& bones = data_->bones();
   const std::vector<SlotData>& slots = data_->slots();
   for (size_t i = 0; i < bones.size(); ++i) pose_[i] = {bones[i].position, bones[i].rotation, bones[i].scale};

@@ -76,18 +76,24 @@ class SkeletonInstance {
   // The posed state below is current after construction and after every call above.
   // Indices are those of data().bones() and data().slots().
 
+  // The pose is worked out when first asked for after a change, so a figure that nobody
+  // draws (a headless run) only keeps its clock.
+
   /// Local pose of a bone, in its parent's space.
-  const BonePose& boneLocal(int bone) const { return pose_[bone]; }
+  const BonePose& boneLocal(int bone) const { EnsurePosed(); return pose_[bone]; }
   /// Bone space → skeleton space, the flip included.
-  const Affine2& boneWorld(int bone) const { return world_[bone]; }
+  const Affine2& boneWorld(int bone) const { EnsurePosed(); return world_[bone]; }
   /// The image index a slot shows (skin applied), or kNoImage.
-  int slotImage(int slot) const { return slotImage_[slot]; }
+  int slotImage(int slot) const { EnsurePosed(); return slotImage_[slot]; }
   /// The slot's colour with the tint multiplied in.
-  Color slotColor(int slot) const { return slotColor_[slot] * tint_; }
+  Color slotColor(int slot) const { EnsurePosed(); return slotColor_[slot] * tint_; }
 
  private:
-  void ApplyPose();
-  void ResolveSlot(int slot, int image, bool fromTimeline);
+  void EnsurePosed() const {
+    if (!posed_) ApplyPose();
+  }
+  void ApplyPose() const;
+  void ResolveSlot(int slot, int image, bool fromTimeline) const;
 
   std::shared_ptr<const SkeletonData> data_;
   const AnimationData* animation_ = nullptr;
@@ -103,11 +109,12 @@ class SkeletonInstance {
   bool mixing_ = false;
   CompletionCallback onComplete_;
 
-  std::vector<BonePose> pose_;
+  mutable bool posed_ = false;
+  mutable std::vector<BonePose> pose_;
   std::vector<BonePose> mixFromPose_;
-  std::vector<Affine2> world_;
-  std::vector<int> slotImage_;
-  std::vector<Color> slotColor_;
+  mutable std::vector<Affine2> world_;
+  mutable std::vector<int> slotImage_;
+  mutable std::vector<Color> slotColor_;
   std::vector<Color> mixFromColor_;
 };
 

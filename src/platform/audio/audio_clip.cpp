@@ -14,7 +14,14 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels,
       channels_(channels < 2 ? 1 : 2),
       samples_(std::move(samples)) {}
 
+AudioClip AudioClip::Silent(std::string name, int sampleRate, int channels, int64_t frames) {
+  AudioClip clip(std::move(name), sampleRate, channels, {});
+  clip.silentFrames_ = std::max<int64_t>(0, frames);
+  return clip;
+}
+
 int64_t AudioClip::frames() const {
+  if (silentFrames_ >= 0) return silentFrames_;
   return static_cast<int64_t>(samples_.size()) / channels_;
 }
 

@@ -13,6 +13,11 @@ class AudioClip {
   AudioClip() = default;
   /// `samples` holds frames × channels interleaved values; `channels` is 1 or 2.
   AudioClip(std::string name, int sampleRate, int channels, std::vector<int16_t> samples);
+  /// A clip known by its length alone, with no samples: what the silent device needs of a
+  /// sound it will never play.
+  static AudioClip Silent(std::string name, int sampleRate, int channels, int64_t frames);
+  /// Whether it has samples to play (false for Silent clips).
+  bool HasSamples() const { return silentFrames_ < 0; }
 
   /// The clip's content name, e.g. "sfx/cannon_boom_1". Empty for an unnamed clip.
   const std::string& name() const { return name_; }
@@ -34,6 +39,7 @@ class AudioClip {
   int sampleRate_ = 44100;
   int channels_ = 1;
   std::vector<int16_t> samples_;
+  int64_t silentFrames_ = -1;  // the length of a Silent clip
 };
 
 }  // namespace wl

@@ -1,6 +1,8 @@
 // Every engine gets an audio system: SDL_mixer when the engine plays sound, the silent
 // device otherwise (same bookkeeping, so tests can ask what was played). The sounds are
-// synthesised on worker threads at start-up; plays before they are ready are dropped.
+// loaded on a worker thread at start-up and plays before they are ready are dropped; for
+// SDL_mixer they are synthesised, while the silent device, which plays nothing, only
+// learns each clip's length (a few milliseconds, and nothing to wait for at exit).
 
 #include <filesystem>
 
@@ -24,8 +26,8 @@ class AudioEngineSystem : public EngineSystem {
     std::error_code ec;
     auto dir = std::filesystem::path(e.config().contentDir) / "audio";
     // Small test fixtures carry no sounds; there is nothing to make.
-    if (std::filesystem::is_directory(dir, ec)) audio_.LoadContentAsync(dir.string());
-    else audio_.MarkReady();
+    if (!std::filesystem::is_directory(dir, ec)) audio_.MarkReady();
+    else audio_.LoadContentAsync(dir.string(), audio_.device().Name() == "null");
   }
   void FrameStart() override { audio_.Update(engine_.clock().realTime); }
   AudioSystem& audio() { return audio_; }

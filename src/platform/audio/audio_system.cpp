@@ -37,10 +37,15 @@ void AudioSystem::LoadContent(const std::string& audioDir) {
   Apply(AudioContentLoader::Load(audioDir, LoaderThreads()));
 }
 
-void AudioSystem::LoadContentAsync(const std::string& audioDir) {
+void AudioSystem::LoadLengths(const std::string& audioDir) {
+  Apply(AudioContentLoader::LoadLengths(audioDir));
+}
+
+void AudioSystem::LoadContentAsync(const std::string& audioDir, bool lengthsOnly) {
   if (loading_.valid()) return;
-  loading_ = std::async(std::launch::async, [audioDir] {
-    return AudioContentLoader::Load(audioDir, LoaderThreads());
+  loading_ = std::async(std::launch::async, [audioDir, lengthsOnly] {
+    return lengthsOnly ? AudioContentLoader::LoadLengths(audioDir)
+                       : AudioContentLoader::Load(audioDir, LoaderThreads());
   });
 }
 

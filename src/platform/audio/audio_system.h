@@ -83,8 +83,11 @@ class AudioSystem {
   void LoadContent(const std::string& audioDir);
   /// The same work on background threads, so start-up is not held up; the Update that finds
   /// it done installs the clips, logs the problems and makes the system ready. A second call
-  /// while loading is ignored.
-  void LoadContentAsync(const std::string& audioDir);
+  /// while loading is ignored. With `lengthsOnly` the work is LoadLengths'.
+  void LoadContentAsync(const std::string& audioDir, bool lengthsOnly = false);
+  /// LoadContent for a device that plays nothing: the same clips, groups and errors, each
+  /// clip with its length but no samples (nothing is synthesised). Ready afterwards.
+  void LoadLengths(const std::string& audioDir);
   bool IsLoading() const;
   /// Adds (or replaces) a clip and hands it to the device. For generated sounds and tests.
   void AddClip(AudioClip clip);

@@ -172,6 +172,14 @@ double SoundLength(const SoundPatch& patch) {
 
 }  // namespace
 
+int64_t Synth::SetLengthFrames(const SoundPatch& patch, int sampleRate) {
+  return patch.length > 0 ? std::max<int64_t>(0, std::llround(SoundLength(patch) * sampleRate)) : -1;
+}
+
+int64_t Synth::MusicFrames(const MusicScore& score, int sampleRate) {
+  return std::llround(score.LengthSeconds() * sampleRate);
+}
+
 AudioClip Synth::RenderSound(const SoundPatch& patch, const std::string& name, int sampleRate) {
   const int64_t frames = std::llround(SoundLength(patch) * sampleRate);
   std::vector<float> mix(static_cast<size_t>(std::max<int64_t>(frames, 0)), 0.0f);
@@ -219,7 +227,7 @@ AudioClip Synth::RenderSound(const SoundPatch& patch, const std::string& name, i
 AudioClip Synth::RenderMusic(const MusicScore& score, const std::string& name, int sampleRate) {
   const double stepSeconds = score.StepSeconds();
   const int totalSteps = score.TotalSteps();
-  const int64_t frames = std::llround(score.LengthSeconds() * sampleRate);
+  const int64_t frames = MusicFrames(score, sampleRate);
   std::vector<float> left(static_cast<size_t>(frames), 0.0f), right(left.size(), 0.0f);
   // A tune repeats itself: the same voice at the same pitch and length sounds the same every
   // time (drum hits included, as a drum machine's samples do), so each is rendered once.

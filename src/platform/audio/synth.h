@@ -20,6 +20,11 @@ class Synth {
   /// the last voice and echo have fallen 60 dB below the peak.
   static AudioClip RenderSound(const SoundPatch& patch, const std::string& name,
                                int sampleRate = kSampleRate);
+  /// The frames RenderSound makes of `patch` when its length is set; -1 when the sound ends
+  /// where it fades out (only rendering tells where).
+  static int64_t SetLengthFrames(const SoundPatch& patch, int sampleRate = kSampleRate);
+  /// The frames RenderMusic makes of `score` (per channel).
+  static int64_t MusicFrames(const MusicScore& score, int sampleRate = kSampleRate);
   /// Renders a tune as a stereo clip exactly LengthSeconds() long that loops without a seam:
   /// release and echo tails past the end are folded back onto the beginning.
   static AudioClip RenderMusic(const MusicScore& score, const std::string& name,

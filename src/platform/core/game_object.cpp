@@ -28,6 +28,7 @@ GameObject::~GameObject() {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  transform_->MarkStructureChanged();
   if (world_) world_->OnActiveChanged(this);
 }
 
@@ -37,6 +38,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   c->gameObject_ = this;
   components_.push_back(std::move(component));
   ++componentsAdded_;
+  transform_->MarkStructureChanged();
   if (world_) world_->OnComponentAdded(c);
   return c;
 }

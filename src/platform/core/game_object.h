@@ -37,6 +37,10 @@ class GameObject : public Object {
   /// them and stops their routines.
   void SetActive(bool active);
 
+  /// Order of entry into the world: an object that entered later has a larger serial (0 for
+  /// templates). Fixed for the object's life, unlike its place in the world's list.
+  uint64_t serial() const { return serial_; }
+
   /// The world it lives in; null for templates (content prototypes) and loose objects.
   World* world() const { return world_; }
   Scene* scene() const { return scene_; }
@@ -89,6 +93,7 @@ class GameObject : public Object {
   Scene* scene_ = nullptr;
   bool destroyScheduled_ = false;
   int registryIndex_ = -1;
+  uint64_t serial_ = 0;
 };
 
 template <class T>

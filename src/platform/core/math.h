@@ -114,6 +114,7 @@ struct Rect {
   constexpr bool Contains(Vector2 p) const {
     return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
   }
+  constexpr bool operator==(const Rect&) const = default;
 };
 
 namespace Mathf {

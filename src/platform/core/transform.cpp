@@ -106,6 +106,7 @@ Vector2 Transform::up() const { return localToWorld().TransformVector({0, 1}).no
 
 void Transform::DetachFromParent() {
   if (!parent_) return;
+  MarkStructureChanged();
   auto& siblings = parent_->children_;
   siblings.erase(std::find(siblings.begin(), siblings.end(), this));
   parent_ = nullptr;
@@ -127,6 +128,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     parent_ = parent;
     parent->children_.push_back(this);
   }
+  MarkStructureChanged();
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetEulerAngles(worldEuler);
@@ -190,6 +192,7 @@ void Transform::SetSiblingIndex(int index) {
   s.erase(std::find(s.begin(), s.end(), this));
   index = std::clamp(index, 0, static_cast<int>(s.size()));
   s.insert(s.begin() + index, this);
+  MarkStructureChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

@@ -6,6 +6,7 @@
 // or y mirror the object (as a flipped sprite); other x/y angles are kept for effects
 // that read them (a particle emitter's orientation) but do not change 2D placement.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -68,6 +69,16 @@ class Transform : public Component {
   Transform* Find(std::string_view path) const;
   bool IsChildOf(const Transform* ancestor) const;
 
+  /// Goes up whenever this object's subtree changes shape: a child added, removed,
+  /// re-parented or moved among its siblings, an object in it activated or deactivated, a
+  /// component added or removed. Caches of a subtree walk (the interface's layout and draw
+  /// lists) compare it instead of walking again.
+  uint32_t structureVersion() const { return structureVersion_; }
+  /// Counts a change of shape here and in every ancestor.
+  void MarkStructureChanged() {
+    for (Transform* t = this; t; t = t->parent_) ++t->structureVersion_;
+  }
+
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -88,6 +99,7 @@ class Transform : public Component {
   mutable Affine2 linear_{};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  uint32_t structureVersion_ = 0;
 };
 
 }  // namespace wl

@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -59,6 +60,10 @@ struct ComponentType {
   std::string name;
   std::type_index type = typeid(void);
   TypeInfo info;
+  /// Whether the class (or a base between it and Component) overrides OnBecameVisible or
+  /// OnBecameInvisible: renderers of objects without such a component need no visibility
+  /// when nothing is drawn.
+  bool listensToVisibility = true;
   std::function<std::unique_ptr<Component>()> create;
   std::function<std::unique_ptr<Component>(const Component&)> clone;
 };
@@ -165,11 +170,27 @@ const TypeInfo& RecordInfo() {
   return info;
 }
 
+/// Whether T declares its own visibility handlers. A class derived from T may name T's
+/// protected members, and a handler T does not declare is found as Component's own.
+template <class T>
+struct VisibilityProbe : T {
+  static constexpr bool value =
+      !std::is_same_v<decltype(&VisibilityProbe::OnBecameVisible), void (Component::*)()> ||
+      !std::is_same_v<decltype(&VisibilityProbe::OnBecameInvisible), void (Component::*)()>;
+};
+
+template <class T>
+constexpr bool ListensToVisibility() {
+  if constexpr (std::is_final_v<T>) return true;  // cannot be probed: assume it listens
+  else return VisibilityProbe<T>::value;
+}
+
 template <class T>
 bool ComponentRegistry::Register(const char* name) {
   auto type = std::make_unique<ComponentType>();
   type->name = name;
   type->type = typeid(T);
+  type->listensToVisibility = ListensToVisibility<T>();
   if constexpr (Described<T>) {
     TypeBuilder<T> b(type->info);
     T::Describe(b);

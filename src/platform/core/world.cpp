@@ -62,6 +62,7 @@ GameObject* World::Adopt(std::unique_ptr<GameObject> root, Scene* scene, GameObj
     if (!scene) scene = active_;
     scene->roots_.push_back(raw);
   }
+  raw->transform_->MarkStructureChanged();
   if (position) raw->transform_->SetPosition(*position);
   if (eulerAngles) raw->transform_->SetEulerAngles(*eulerAngles);
   Register(raw, scene);
@@ -73,6 +74,7 @@ GameObject* World::Adopt(std::unique_ptr<GameObject> root, Scene* scene, GameObj
 void World::Register(GameObject* go, Scene* scene) {
   go->world_ = this;
   go->scene_ = scene;
+  go->serial_ = nextSerial_++;
   go->registryIndex_ = static_cast<int>(objects_.size());
   objects_.push_back(go);
   for (size_t i = 1; i < go->components_.size(); ++i) {
@@ -302,6 +304,7 @@ void World::DestroyComponentNow(Component* c) {
       behaviours_[static_cast<size_t>(c->worldIndex_)] == c)
     behaviours_[static_cast<size_t>(c->worldIndex_)] = nullptr;
   needsCompact_ = true;
+  go->transform()->MarkStructureChanged();
   auto& comps = go->components_;
   comps.erase(std::find_if(comps.begin(), comps.end(),
                            [c](const std::unique_ptr<Component>& p) { return p.get() == c; }));

@@ -2,6 +2,7 @@
 // The scene graph of one engine: loaded scenes, every live object, the update lists,
 // deferred destruction and deferred scene loads.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -111,6 +112,7 @@ class World {
   std::vector<DelayedDestroy> delayed_;
   std::vector<PendingLoad> pendingLoads_;
   double levelLoadTime_ = 0;
+  uint64_t nextSerial_ = 1;
   bool needsCompact_ = false;
 };
 

@@ -47,10 +47,12 @@ void ParticleSystem::Awake() {
 }
 
 void ParticleSystem::OnEnable() {
+  Renderer::OnEnable();
   if (playOnAwake) Play();
 }
 
 void ParticleSystem::OnDisable() {
+  Renderer::OnDisable();
   playing_ = false;
   particles_.clear();
 }

@@ -59,6 +59,8 @@ class ParticleSystem : public Renderer {
   bool localSpace = false;
   Sprite sprite;
 
+  ParticleSystem() : Renderer(Kind::Particles) {}
+
   /// Starts emitting from the beginning of a cycle; nothing when already emitting.
   void Play();
   /// Stops emitting; living particles finish their lives.

@@ -51,8 +51,23 @@ void RenderDevice::DrawSprite(const SpriteDraw& sprite) {
     return;
   ++stats_.drawCalls;
   ++stats_.sprites;
+  stats_.spriteArea += static_cast<double>(sprite.size.x) * sprite.size.y;
   if (images_->Info(sprite.image).kind == ImageKind::Missing) ++stats_.placeholders;
   OnDrawSprite(sprite);
+}
+
+bool RenderDevice::BeginBackdrop(Color clear) {
+  if (!inFrame_ || !OnBeginBackdrop(clear)) return false;
+  ++stats_.backdrops;
+  return true;
+}
+
+void RenderDevice::EndBackdrop() {
+  if (inFrame_) OnEndBackdrop();
+}
+
+void RenderDevice::DrawBackdrop() {
+  if (inFrame_) OnDrawBackdrop();
 }
 
 void RenderDevice::FillRect(const PixelRect& rect, Color color) {

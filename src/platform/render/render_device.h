@@ -133,6 +133,15 @@ class RenderDevice {
   /// Size of a label in pixels; `wrapWidth` 0 means one line per '\n'.
   Vector2 MeasureText(std::string_view text, const TextStyle& style, float wrapWidth = 0);
 
+  /// The backdrop: a picture of the frame's opaque bottom that the device keeps from frame
+  /// to frame (the world's ground, drawn once while it does not change). Between
+  /// BeginBackdrop and EndBackdrop drawing goes into that picture, cleared to `clear`
+  /// first; DrawBackdrop copies it over the whole frame without blending. BeginBackdrop is
+  /// false, and nothing is kept, where the device cannot (the null device).
+  bool BeginBackdrop(Color clear);
+  void EndBackdrop();
+  void DrawBackdrop();
+
   /// Restricts drawing to a rectangle until cleared or the next frame (scroll views).
   void SetClipRect(const PixelRect& rect);
   void ClearClipRect();
@@ -166,6 +175,9 @@ class RenderDevice {
   virtual void OnDrawTextLayout(const TextLayout& layout, Vector2 origin, float opacity,
                                 int visibleCharacters, const Color* recolor) = 0;
   virtual void OnSetClip(const PixelRect* rect) = 0;
+  virtual bool OnBeginBackdrop(Color /*clear*/) { return false; }
+  virtual void OnEndBackdrop() {}
+  virtual void OnDrawBackdrop() {}
   virtual bool OnReadPixels(RgbaImage& out, std::string* error) = 0;
 
   RenderStats stats_;

@@ -18,6 +18,8 @@ struct RenderStats {
   int placeholders = 0;  ///< sprites of missing images, drawn as placeholders
   int glyphs = 0;        ///< glyph quads drawn for the labels
   int culled = 0;        ///< sprites wholly off screen, skipped
+  int backdrops = 0;     ///< backdrop pictures drawn anew (see RenderDevice::BeginBackdrop)
+  double spriteArea = 0; ///< pixels the sprites cover, summed (before culling)
 };
 
 struct TextureCacheStats {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "platform/anim/skeleton_animation.h"
 #include "platform/anim/skeleton_draw_list.h"
@@ -12,6 +13,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/screen.h"
+#include "platform/render/sorting_layers.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/texture.h"
 #include "platform/ui/canvas.h"
@@ -137,7 +139,11 @@ RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
   SyncScreenSize();
 }
 
-RenderSystem::~RenderSystem() = default;
+RenderSystem::~RenderSystem() {
+  for (auto* list : {&items_, &arrivals_})
+    for (WorldItem& item : *list)
+      if (item.renderer) item.renderer->list_ = nullptr, item.renderer->listIndex_ = -1;
+}
 
 RenderSystem* RenderSystem::Current() {
   Engine* e = Engine::Current();
@@ -202,7 +208,10 @@ bool RenderSystem::Screenshot(const std::string& file, std::string* error) {
   return device_->SaveScreenshot(file, error);
 }
 
-void RenderSystem::Render() { RenderFrame(drawEveryFrame_); }
+void RenderSystem::Render() {
+  // The null device shows nothing: its frames only follow what play depends on.
+  RenderFrame(drawEveryFrame_ && device_->backend() != RenderBackend::Null);
+}
 
 void RenderSystem::RenderFrame(bool draw) {
   ++frame_;
@@ -234,69 +243,205 @@ void RenderSystem::RenderFrame(bool draw) {
   device_->BeginFrame(camera ? camera->backgroundColor : Color::Black());
   DrawWorld(camera);
   DrawCanvases();
+  if (!overlayText_.empty()) DrawOverlay();
   device_->EndFrame();
   ReportVisibility();
   if (frame_ % 600 == 0) ReleaseDeadTextures();
 }
 
-void RenderSystem::DrawWorld(Camera* camera) {
-  items_.clear();
-  uint32_t sequence = 0;
-  for (GameObject* go : engine_.world().objects()) {
-    if (!go || !go->activeInHierarchy()) continue;
-    for (const auto& c : go->components()) {
-      auto* r = dynamic_cast<Renderer*>(c.get());
-      if (!r) continue;
-      ++sequence;
-      if (!r->enabled()) continue;
-      Kind kind;
-      if (dynamic_cast<SpriteRenderer*>(r)) kind = Kind::Sprite;
-      else if (dynamic_cast<SkeletonAnimation*>(r)) kind = Kind::Skeleton;
-      else if (dynamic_cast<ParticleSystem*>(r)) kind = Kind::Particles;
-      else continue;
-      items_.push_back({r, r->sortingLayerIndex(), r->sortingOrder, sequence, kind});
+void RenderSystem::Track(Renderer* r) {
+  if (r->listIndex_ >= 0) return;
+  GameObject* go = r->gameObject();
+  const auto& components = go->components();
+  uint64_t index = 0;
+  while (index < components.size() && components[index].get() != r) ++index;
+  // Equal sorting keys draw in creation order: the object's, then the component's.
+  r->sequence_ = (go->serial() << 16) | std::min<uint64_t>(index, 0xFFFF);
+  r->list_ = this;
+  // Newcomers wait on their own list: sorted among themselves and merged in at the next
+  // frame, instead of each one sliding down the whole list.
+  r->listIndex_ = kArrivalSlot | static_cast<int>(arrivals_.size());
+  arrivals_.push_back({r, r->sortingLayerIndex(), r->sortingOrder, r->sequence_});
+}
+
+void RenderSystem::Untrack(Renderer* r) {
+  if (r->listIndex_ < 0) return;
+  if (r->listIndex_ & kArrivalSlot) arrivals_[static_cast<size_t>(r->listIndex_ & ~kArrivalSlot)].renderer = nullptr;
+  else items_[static_cast<size_t>(r->listIndex_)].renderer = nullptr;
+  r->list_ = nullptr;
+  r->listIndex_ = -1;
+  itemsLeft_ = true;
+  // It is not seen any more; the next frame says so (unless it is back by then).
+  if (r->visible_) stoppedVisible_.emplace_back(r);
+}
+
+namespace {
+bool DrawsBefore(const RenderSystem::WorldItem& a, const RenderSystem::WorldItem& b) {
+  if (a.layer != b.layer) return a.layer < b.layer;
+  if (a.order != b.order) return a.order < b.order;
+  return a.sequence < b.sequence;  // makes the key total: equal keys keep creation order
+}
+
+// Insertion sort: cheap on a list that is nearly in order, and it never allocates.
+void InsertionSort(std::vector<RenderSystem::WorldItem>& items) {
+  for (size_t i = 1; i < items.size(); ++i) {
+    if (!DrawsBefore(items[i], items[i - 1])) continue;
+    RenderSystem::WorldItem moving = items[i];
+    size_t j = i;
+    for (; j > 0 && DrawsBefore(moving, items[j - 1]); --j) items[j] = items[j - 1];
+    items[j] = moving;
+  }
+}
+
+void Refresh(std::vector<RenderSystem::WorldItem>& items) {
+  std::erase_if(items, [](const RenderSystem::WorldItem& i) { return i.renderer == nullptr; });
+  for (RenderSystem::WorldItem& item : items) {
+    item.layer = item.renderer->sortingLayerIndex();
+    item.order = item.renderer->sortingOrder;
+  }
+}
+}  // namespace
+
+void RenderSystem::SortWorld() {
+  // The order of the last frame is nearly right: a few units changed their order as they
+  // walked, so sorting it again costs about one pass.
+  if (itemsLeft_) {
+    Refresh(items_);
+    itemsLeft_ = false;
+  } else {
+    for (WorldItem& item : items_) {
+      item.layer = item.renderer->sortingLayerIndex();
+      item.order = item.renderer->sortingOrder;
     }
   }
-  stats_.renderers = static_cast<int>(items_.size());
-  // The sequence makes the key total, so std::sort (which, unlike std::stable_sort, never
-  // allocates) gives the stable order.
-  std::sort(items_.begin(), items_.end(), [](const WorldItem& a, const WorldItem& b) {
-    if (a.layer != b.layer) return a.layer < b.layer;
-    if (a.order != b.order) return a.order < b.order;
-    return a.sequence < b.sequence;
-  });
+  InsertionSort(items_);
+  if (!arrivals_.empty()) {
+    Refresh(arrivals_);
+    InsertionSort(arrivals_);
+    merged_.clear();
+    std::merge(items_.begin(), items_.end(), arrivals_.begin(), arrivals_.end(),
+               std::back_inserter(merged_), DrawsBefore);
+    std::swap(items_, merged_);
+    arrivals_.clear();
+  }
+  for (size_t i = 0; i < items_.size(); ++i) items_[i].renderer->listIndex_ = static_cast<int>(i);
+}
 
-  nowVisible_.clear();
-  changes_.clear();
+namespace {
+bool Same(const Affine2& a, const Affine2& b) {
+  return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+}
+}  // namespace
+
+bool RenderSystem::BackdropPiece::operator==(const BackdropPiece& o) const {
+  return renderer == o.renderer && image == o.image && Same(quad, o.quad) && color == o.color;
+}
+
+bool RenderSystem::BackdropKey::operator==(const BackdropKey& o) const {
+  return pieces == o.pieces && Same(view, o.view) && viewport == o.viewport && clear == o.clear;
+}
+
+size_t RenderSystem::PrepareBackdrop(Camera* camera) {
+  // The world's static bottom: sprites on the ground layers, below everything that moves.
+  static const int kTop = SortingLayers::IndexOf("Decoration");
+  BackdropKey& now = backdropNow_;
+  now.pieces.clear();
   for (const WorldItem& item : items_) {
+    if (item.layer > kTop || item.renderer->kind() != Renderer::Kind::Sprite) break;
+    auto* s = static_cast<SpriteRenderer*>(item.renderer);
+    BackdropPiece piece{s, {}, {}, s->color};
+    if (!SpriteQuad(*s, piece.image, piece.quad)) piece.image = {};
+    now.pieces.push_back(piece);
+  }
+  now.view = view_.toScreen;
+  now.viewport = device_->viewport();
+  now.clear = camera->backgroundColor;
+  // A bottom that changed since the last frame (a pan, a fading road) is drawn as it is;
+  // one that stayed is kept, and costs one copy a frame from then on.
+  const bool steady = !now.pieces.empty() && now == backdropBefore_;
+  std::swap(backdropBefore_, backdropNow_);
+  if (!steady) return 0;
+  const BackdropKey& key = backdropBefore_;
+  if (!backdropValid_ || !(key == backdropKept_)) {
+    if (!device_->BeginBackdrop(key.clear)) return 0;
+    for (size_t i = 0; i < key.pieces.size(); ++i) DrawSprite(*static_cast<SpriteRenderer*>(items_[i].renderer));
+    device_->EndBackdrop();
+    backdropKept_ = key;
+    backdropValid_ = true;
+  }
+  device_->DrawBackdrop();
+  return key.pieces.size();
+}
+
+void RenderSystem::DrawWorld(Camera* camera) {
+  SortWorld();
+  stats_.renderers = static_cast<int>(items_.size());
+  changes_.clear();
+  const bool frameDry = dryRun_;
+  const size_t backdrop = !frameDry && camera ? PrepareBackdrop(camera) : 0;
+  for (size_t index = 0; index < items_.size(); ++index) {
+    const WorldItem& item = items_[index];
     Renderer* r = item.renderer;
+    // What the backdrop shows is not drawn again; its visibility is still followed.
+    dryRun_ = frameDry || index < backdrop;
+    if (frameDry) {
+      // Nothing is drawn: only a listener's renderer needs to know whether it is seen.
+      GameObject* go = r->gameObject();
+      if (r->watchedAt_ != go->componentsAdded()) {
+        r->watchedAt_ = go->componentsAdded();
+        r->watched_ = false;
+        for (const auto& c : go->components()) {
+          const ComponentType* type = c->type();
+          if (!type || type->listensToVisibility) r->watched_ = true;
+        }
+      }
+      if (!r->watched_) continue;
+    }
     bool visible = false;
     if (camera) {
-      switch (item.kind) {
-        case Kind::Sprite: visible = DrawSprite(*static_cast<SpriteRenderer*>(r)); break;
-        case Kind::Skeleton: visible = DrawSkeleton(*static_cast<SkeletonAnimation*>(r)); break;
-        case Kind::Particles: visible = DrawParticles(*static_cast<ParticleSystem*>(r)); break;
+      switch (r->kind()) {
+        case Renderer::Kind::Sprite: visible = DrawSprite(*static_cast<SpriteRenderer*>(r)); break;
+        case Renderer::Kind::Skeleton: visible = DrawSkeleton(*static_cast<SkeletonAnimation*>(r)); break;
+        case Renderer::Kind::Particles: visible = DrawParticles(*static_cast<ParticleSystem*>(r)); break;
       }
     }
-    r->seenFrame_ = frame_;
-    if (visible) {
-      ++stats_.drawnRenderers;
-      nowVisible_.emplace_back(r);
-    }
+    if (visible) ++stats_.drawnRenderers;
     if (visible != r->visible_) {
       r->visible_ = visible;
       changes_.emplace_back(r, visible);
     }
   }
-  // Renderers seen last frame that were not considered now (disabled, deactivated).
-  for (const Ref<Renderer>& ref : visible_) {
+  dryRun_ = frameDry;
+  // Renderers that stopped running while seen (disabled, deactivated) and are still off.
+  for (const Ref<Renderer>& ref : stoppedVisible_) {
     Renderer* r = ref.get();
-    if (r && r->seenFrame_ != frame_ && r->visible_) {
+    if (r && r->listIndex_ < 0 && r->visible_) {
       r->visible_ = false;
       changes_.emplace_back(r, false);
     }
   }
-  std::swap(visible_, nowVisible_);
+  stoppedVisible_.clear();
+}
+
+void RenderSystem::SetOverlayText(std::string text) {
+  if (text == overlayText_) return;
+  overlayText_ = std::move(text);
+  overlayLaidOut_ = false;
+}
+
+void RenderSystem::DrawOverlay() {
+  TextStyle style;
+  style.size = 18;
+  style.color = Color(1, 1, 0.6f, 1);
+  style.richText = false;
+  style.wrap = false;
+  if (!overlayLaidOut_) {
+    overlayLayout_ = device_->LayoutLabel(overlayText_, style);
+    overlayLaidOut_ = true;
+  }
+  const Vector2 size = device_->MeasureText(overlayText_, style);
+  device_->FillRect({4, 4, size.x + 12, size.y + 8}, Color(0, 0, 0, 0.6f));
+  device_->DrawTextLayout(overlayLayout_, {10, 8});
 }
 
 void RenderSystem::ReportVisibility() {
@@ -349,8 +494,8 @@ void RenderSystem::DrawQuad(ImageId image, const Affine2& quad, Color color, flo
   device_->DrawSprite(d);
 }
 
-bool RenderSystem::DrawSprite(SpriteRenderer& s) {
-  ImageId id = ImageOf(s.sprite);
+bool RenderSystem::SpriteQuad(SpriteRenderer& s, ImageId& id, Affine2& quad) {
+  id = ImageOf(s.sprite);
   if (!id.valid()) return false;
   Vector2 size = (s.size.x == 0 && s.size.y == 0) ? device_->images().NaturalSize(id) : s.size;
   if (!(size.x > 0) || !(size.y > 0)) return false;
@@ -358,7 +503,14 @@ bool RenderSystem::DrawSprite(SpriteRenderer& s) {
   Affine2 local{size.x * (s.flipX ? -1.0f : 1.0f), 0, 0, size.y * (s.flipY ? -1.0f : 1.0f), 0, 0};
   local.tx = -s.pivot.x * local.a;
   local.ty = -s.pivot.y * local.d;
-  Affine2 quad = s.transform()->localToWorld() * local;
+  quad = s.transform()->localToWorld() * local;
+  return true;
+}
+
+bool RenderSystem::DrawSprite(SpriteRenderer& s) {
+  ImageId id;
+  Affine2 quad;
+  if (!SpriteQuad(s, id, quad)) return false;
   Rect box;
   bool any = false;
   ExpandQuad(box, any, quad);
@@ -432,40 +584,46 @@ bool RenderSystem::DrawParticles(ParticleSystem& ps) {
 void RenderSystem::DrawCanvases() {
   UiLayout* layout = engine_.GetSystem<UiLayout>();
   if (!layout) return;
+  // Everything the frame changed is in place (a pass with nothing changed costs one run
+  // down each canvas's list); a screenshot between frames sees the same.
+  layout->LayoutAll();
   layout->Canvases(canvases_);
   for (Canvas* c : canvases_) {
     if (NestedCanvas(c)) continue;  // drawn in its parent canvas's hierarchy order
     ++stats_.canvases;
-    DrawUiBranch(c->gameObject(), 1);
+    const UiTree& tree = layout->Tree(c);
+    if (!tree.nodes.empty()) DrawUiNode(tree, 0, 1);
   }
 }
 
-void RenderSystem::DrawUiBranch(GameObject* go, float alpha) {
-  if (!go->activeSelf()) return;
-  RectTransform* rt = nullptr;
-  for (const auto& c : go->components()) {
-    if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->enabled()) alpha *= g->alpha();
-    else if (auto* r = dynamic_cast<RectTransform*>(c.get())) rt = r;
+void RenderSystem::DrawUiNode(const UiTree& tree, int index, float alpha) {
+  const UiNode& node = tree.nodes[static_cast<size_t>(index)];
+  for (uint32_t i = node.partsBegin; i < node.groupsEnd; ++i) {
+    auto* g = static_cast<CanvasGroup*>(tree.parts[i]);
+    if (g->enabled()) alpha *= g->alpha();
   }
   if (!(alpha > 0)) return;  // nothing below can show
+  RectTransform* rt = node.rect;
   if (rt) {
     Affine2 world;
-    Rect rect;
     bool placed = false;
-    for (const auto& c : go->components()) {
-      auto* g = dynamic_cast<Graphic*>(c.get());
-      if (!g || !g->enabled()) continue;
+    for (uint32_t i = node.groupsEnd; i < node.partsEnd; ++i) {
+      auto* g = static_cast<Graphic*>(tree.parts[i]);
+      if (!g->enabled()) continue;
       if (!placed) {
-        world = go->transform()->localToWorld();
-        rect = rt->rect();
+        world = node.object->transform()->localToWorld();
         placed = true;
       }
-      DrawGraphic(*g, world, rect, alpha);
+      DrawGraphic(*g, world, node.area, alpha);
     }
   }
-  const RectMask* mask = rt ? go->GetComponent<RectMask>() : nullptr;
+  auto children = [&] {
+    for (int child = index + 1; child < node.end; child = tree.nodes[static_cast<size_t>(child)].end)
+      DrawUiNode(tree, child, alpha);
+  };
+  const RectMask* mask = rt ? node.mask : nullptr;
   if (!mask || !mask->enabled() || dryRun_) {
-    for (Transform* child : go->transform()->children()) DrawUiBranch(child->gameObject(), alpha);
+    children();
     return;
   }
   // The children are cut to this rectangle, inside any clip an outer mask set.
@@ -482,15 +640,15 @@ void RenderSystem::DrawUiBranch(GameObject* go, float alpha) {
   }
   clip_ = clip;
   device_->SetClipRect(clip);
-  for (Transform* child : go->transform()->children()) DrawUiBranch(child->gameObject(), alpha);
+  children();
   clip_ = outer;
   if (outer) device_->SetClipRect(*outer);
   else device_->ClearClipRect();
 }
 
 void RenderSystem::DrawGraphic(Graphic& g, const Affine2& world, const Rect& rect, float alpha) {
-  if (auto* label = dynamic_cast<Label*>(&g)) {
-    DrawLabel(*label, world, rect, alpha);
+  if (g.kind() == Graphic::Kind::Label) {
+    DrawLabel(static_cast<Label&>(g), world, rect, alpha);
     return;
   }
   if (!(rect.width > 0) || !(rect.height > 0)) return;
@@ -501,7 +659,8 @@ void RenderSystem::DrawGraphic(Graphic& g, const Affine2& world, const Rect& rec
   ImageId id = white_;
   float fill = 1;
   FillOrigin origin = FillOrigin::Left;
-  if (auto* img = dynamic_cast<Image*>(&g)) {
+  if (g.kind() == Graphic::Kind::Image) {
+    auto* img = static_cast<Image*>(&g);
     if (img->sprite) id = ImageOf(img->sprite);
     if (img->preserveAspect && img->sprite) {
       Vector2 n = device_->images().NaturalSize(id);
@@ -518,7 +677,8 @@ void RenderSystem::DrawGraphic(Graphic& g, const Affine2& world, const Rect& rec
                                                                 : FillOrigin::Radial360;
       if (!(fill > 0)) return;
     }
-  } else if (auto* raw = dynamic_cast<RawImage*>(&g)) {
+  } else if (g.kind() == Graphic::Kind::RawImage) {
+    auto* raw = static_cast<RawImage*>(&g);
     if (raw->texture) id = ImageOf(raw->texture);
   } else {
     return;

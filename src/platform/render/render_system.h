@@ -14,6 +14,14 @@
 // (also on the null device, so headless runs behave as windowed ones). A renderer that is
 // disabled, deactivated or without a camera counts as not visible.
 //
+// Frames that draw nothing (the null device, and headless frames between screenshots) do
+// only what play depends on: the visibility of renderers whose object has a component that
+// listens to it. No skeleton is posed for drawing and no interface is walked.
+//
+// The draw list is kept from frame to frame: renderers join it when they start running and
+// leave it when they stop, and it is kept in order by an insertion sort over what moved
+// (sorting orders change a little at a time as units walk), so no frame scans the world.
+//
 // After warm-up a frame allocates nothing: image ids are cached per sprite, skeleton image
 // and texture, labels keep their layout until their text or box changes, and the lists are
 // reused.
@@ -46,6 +54,7 @@ class SpriteRenderer;
 class SkeletonAnimation;
 class ParticleSystem;
 struct SkeletonDrawItem;
+struct UiTree;
 
 /// What the last frame did, for tests, overlays and benchmarks.
 struct RenderSystemStats {
@@ -95,16 +104,34 @@ class RenderSystem : public EngineSystem {
 
   const RenderSystemStats& stats() const { return stats_; }
 
- private:
-  void RenderFrame(bool draw);
-  enum class Kind : uint8_t { Sprite, Skeleton, Particles };
+  /// A line drawn over everything in the top-left corner of the drawn frames (the frame
+  /// time overlay); empty draws none.
+  void SetOverlayText(std::string text);
+
+ public:
   struct WorldItem {
-    Renderer* renderer;
+    Renderer* renderer;  // null: left the list since the last frame
     int layer;
     int order;
-    uint32_t sequence;  // creation order of the object, then component order
-    Kind kind;
+    uint64_t sequence;  // creation order of the object, then component order
   };
+
+ private:
+  friend class Renderer;
+  /// A renderer starts or stops running (Renderer::OnEnable / OnDisable).
+  void Track(Renderer* renderer);
+  void Untrack(Renderer* renderer);
+
+  void RenderFrame(bool draw);
+  /// Marks a renderer's slot on arrivals_ rather than items_.
+  static constexpr int kArrivalSlot = 1 << 30;
+  /// Drops the renderers that left, takes the current sorting keys and restores the order.
+  void SortWorld();
+  /// How many renderers at the start of the draw list the backdrop stands for this frame
+  /// (drawn into it first when they changed); 0 draws them all as usual.
+  size_t PrepareBackdrop(Camera* camera);
+  /// The world quad a sprite renderer draws (false when it draws nothing).
+  bool SpriteQuad(SpriteRenderer& sprite, ImageId& image, Affine2& quad);
   struct TextureEntry {
     std::weak_ptr<const Texture> texture;
     ImageId image;
@@ -125,11 +152,16 @@ class RenderSystem : public EngineSystem {
   void DrawQuad(ImageId image, const Affine2& quad, Color color, float fillAmount = 1,
                 FillOrigin fillOrigin = FillOrigin::Left);
   void DrawCanvases();
-  void DrawUiBranch(GameObject* object, float alpha);
+  /// Draws node `index` of a canvas's list and its subtree.
+  void DrawUiNode(const UiTree& tree, int index, float alpha);
   std::optional<PixelRect> clip_;  // the clip of the mask being drawn, if any
   void DrawGraphic(Graphic& graphic, const Affine2& world, const Rect& rect, float alpha);
   void DrawLabel(Label& label, const Affine2& world, const Rect& rect, float alpha);
   void ReportVisibility();
+  void DrawOverlay();
+  std::string overlayText_;
+  TextLayout overlayLayout_;
+  bool overlayLaidOut_ = false;
   ImageId ImageOfPath(std::string_view path);
   void ReleaseDeadTextures();
 
@@ -147,11 +179,31 @@ class RenderSystem : public EngineSystem {
   std::unordered_map<const char*, ImageId> skeletonImages_;       // paths inside SkeletonData
   std::unordered_map<uint64_t, TextureEntry> textures_;
 
-  std::vector<WorldItem> items_;
+  std::vector<WorldItem> items_;     // running renderers, in draw order after SortWorld
+  std::vector<WorldItem> arrivals_;  // started running since the last SortWorld
+  std::vector<WorldItem> merged_;    // scratch of the merge
+  bool itemsLeft_ = false;           // some slots of items_ are empty
   std::vector<SkeletonDrawItem> skeletonItems_;
+  // The backdrop: what the kept picture shows, and what the bottom of the list showed the
+  // frame before (it is kept once it has stayed the same for two frames).
+  struct BackdropPiece {
+    const Renderer* renderer;
+    ImageId image;
+    Affine2 quad;
+    Color color;
+    bool operator==(const BackdropPiece& o) const;
+  };
+  struct BackdropKey {
+    std::vector<BackdropPiece> pieces;
+    Affine2 view;
+    PixelRect viewport;
+    Color clear;
+    bool operator==(const BackdropKey& o) const;
+  };
+  BackdropKey backdropNow_, backdropBefore_, backdropKept_;
+  bool backdropValid_ = false;
   std::vector<Canvas*> canvases_;
-  std::vector<Ref<Renderer>> visible_;      // visible at the end of the last frame
-  std::vector<Ref<Renderer>> nowVisible_;
+  std::vector<Ref<Renderer>> stoppedVisible_;  // left the list while visible
   std::vector<std::pair<Ref<Renderer>, bool>> changes_;
 };
 

@@ -31,6 +31,8 @@ struct SdlRenderDevice::Impl {
   SDL_Surface* surface = nullptr;   // offscreen target
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* frame = nullptr;     // window: the frame is drawn here, then shown
+  SDL_Texture* backdrop = nullptr;  // the kept picture of the frame's bottom
+  int backdropW = 0, backdropH = 0;
   int frameW = 0, frameH = 0;
   bool targets = false;             // the window's renderer can draw into textures
   std::optional<SDL_Rect> clip;
@@ -42,6 +44,7 @@ struct SdlRenderDevice::Impl {
     glyphs.reset();
     textures.reset();
     if (frame) SDL_DestroyTexture(frame);
+    if (backdrop) SDL_DestroyTexture(backdrop);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
     if (window) SDL_DestroyWindow(window);
@@ -70,11 +73,15 @@ struct SdlRenderDevice::Impl {
                                 std::max(1, w), std::max(1, h));
       frameW = w, frameH = h;
       if (!frame) targets = false;
+      // The finished frame is opaque (cleared, then blended over): shown by a plain copy.
+      else SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
     }
     if (frame) SDL_SetRenderTarget(renderer, frame);
   }
 
   void ApplyClip() { SDL_RenderSetClipRect(renderer, clip ? &*clip : nullptr); }
+  // Where the frame is drawn: the window's frame texture, or the offscreen surface.
+  SDL_Texture* FrameTarget() const { return window ? frame : nullptr; }
 };
 
 SdlRenderDevice::SdlRenderDevice(RenderBackend backend, const RenderDeviceDef& def)
@@ -235,7 +242,12 @@ void SdlRenderDevice::OnDrawSprite(const SpriteDraw& d) {
   } else {
     SDL_SetTextureColorMod(tex.texture, Byte(d.color.r), Byte(d.color.g), Byte(d.color.b));
   }
-  SDL_SetTextureAlphaMod(tex.texture, Byte(d.color.a));
+  const Uint8 alpha = Byte(d.color.a);
+  SDL_SetTextureAlphaMod(tex.texture, alpha);
+  // An opaque picture drawn in full covers what is under it: copying it gives the same
+  // pixels as blending, several times faster in software (grounds, backgrounds).
+  if (!placeholder)
+    SDL_SetTextureBlendMode(tex.texture, tex.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   // The world turns counter-clockwise for positive angles; SDL's y-down screen turns
   // clockwise, hence the minus.
   double angle = -static_cast<double>(d.rotation);
@@ -364,6 +376,42 @@ void SdlRenderDevice::DrawGlyphs(const TextLayout& layout, float x, float y, flo
     SDL_RenderCopy(m.renderer, cg->page, &src, &dst);
     ++stats_.glyphs;
   }
+}
+
+bool SdlRenderDevice::OnBeginBackdrop(Color clear) {
+  Impl& m = *impl_;
+  if (m.window && !m.frame) return false;  // a window drawn straight to the screen keeps nothing
+  if (!SDL_RenderTargetSupported(m.renderer)) return false;
+  int w = 0, h = 0;
+  if (m.frame) w = m.frameW, h = m.frameH;
+  else m.OutputSize(w, h);
+  if (!m.backdrop || w != m.backdropW || h != m.backdropH) {
+    if (m.backdrop) SDL_DestroyTexture(m.backdrop);
+    m.backdrop = SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                   std::max(1, w), std::max(1, h));
+    m.backdropW = w, m.backdropH = h;
+    if (!m.backdrop) return false;
+    SDL_SetTextureBlendMode(m.backdrop, SDL_BLENDMODE_NONE);
+  }
+  SDL_SetRenderTarget(m.renderer, m.backdrop);
+  SDL_RenderSetClipRect(m.renderer, nullptr);
+  SDL_SetRenderDrawColor(m.renderer, Byte(clear.r), Byte(clear.g), Byte(clear.b), Byte(clear.a));
+  SDL_RenderClear(m.renderer);
+  return true;
+}
+
+void SdlRenderDevice::OnEndBackdrop() {
+  Impl& m = *impl_;
+  SDL_SetRenderTarget(m.renderer, m.FrameTarget());
+  m.ApplyClip();
+}
+
+void SdlRenderDevice::OnDrawBackdrop() {
+  Impl& m = *impl_;
+  if (!m.backdrop) return;
+  SDL_RenderSetClipRect(m.renderer, nullptr);
+  SDL_RenderCopy(m.renderer, m.backdrop, nullptr, nullptr);
+  m.ApplyClip();
 }
 
 void SdlRenderDevice::OnSetClip(const PixelRect* rect) {

@@ -33,6 +33,9 @@ class SdlRenderDevice final : public RenderDevice {
   void OnDrawTextLayout(const TextLayout& layout, Vector2 origin, float opacity,
                         int visibleCharacters, const Color* recolor) override;
   void OnSetClip(const PixelRect* rect) override;
+  bool OnBeginBackdrop(Color clear) override;
+  void OnEndBackdrop() override;
+  void OnDrawBackdrop() override;
   bool OnReadPixels(RgbaImage& out, std::string* error) override;
 
  private:

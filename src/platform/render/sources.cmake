@@ -2,6 +2,7 @@ set(FOLDER_SOURCES
   camera.cpp
   camera_view.cpp
   font_library.cpp
+  frame_overlay.cpp
   glyph_cache.cpp
   image_library.cpp
   null_render_device.cpp

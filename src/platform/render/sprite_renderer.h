@@ -18,6 +18,8 @@ class SpriteRenderer : public Renderer {
   /// Point of the image on the object's position, (0.5, 0.5) = centre, (0.5, 0) = feet.
   Vector2 pivot{0.5f, 0.5f};
 
+  SpriteRenderer() : Renderer(Kind::Sprite) {}
+
   float alpha() const { return color.a; }
   void SetAlpha(float a) { color.a = a; }
 

@@ -111,7 +111,9 @@ CachedTexture TextureCache::Get(ImageId id, float drawnWidth, float drawnHeight,
     table_->entries.erase(key);
     return {};
   }
-  e.texture = {tex, pixels.width, pixels.height, flipX, flipY};
+  bool opaque = true;
+  for (size_t i = 3; opaque && i < pixels.pixels.size(); i += 4) opaque = pixels.pixels[i] == 255;
+  e.texture = {tex, pixels.width, pixels.height, flipX, flipY, opaque};
   e.version = images_.Info(id).version;
   e.lastUsed = table_->frame;
   e.bytes = pixels.pixels.size();

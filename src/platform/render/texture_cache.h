@@ -21,6 +21,8 @@ struct CachedTexture {
   int height = 0;
   bool flippedX = false;  ///< the pixels are already mirrored: the renderer must not flip
   bool flippedY = false;
+  /// Every pixel is fully opaque: drawn untinted in alpha it may be copied without blending.
+  bool opaque = false;
 };
 
 class TextureCache {

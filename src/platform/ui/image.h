@@ -19,6 +19,8 @@ class Image : public Graphic {
   float fillAmount = 1;
   bool preserveAspect = false;
 
+  Image() : Graphic(Kind::Image) {}
+
   static void Describe(TypeBuilder<Image>& t) {
     t.Base<Graphic>()
         .Field("sprite", &Image::sprite)

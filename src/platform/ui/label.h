@@ -41,6 +41,8 @@ class Label : public Graphic {
   /// Dark edge around the letters so text reads on any background.
   Color outline{0, 0, 0, 0};
 
+  Label() : Graphic(Kind::Label) {}
+
   void SetText(std::string t) { text = std::move(t); }
   /// Shows a word of the language tables and keeps it in the current language.
   void SetWord(std::string wordId);

@@ -13,6 +13,8 @@ class RawImage : public Graphic {
  public:
   std::shared_ptr<const Texture> texture;
 
+  RawImage() : Graphic(Kind::RawImage) {}
+
   static void Describe(TypeBuilder<RawImage>& t) { t.Base<Graphic>(); }
 };
 

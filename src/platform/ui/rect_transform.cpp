@@ -25,7 +25,10 @@ Rect RectTransform::rect() const {
     Vector2 s = canvas->size();
     return {-s.x / 2, -s.y / 2, s.x, s.y};
   }
-  Rect pr = ParentRect(this);
+  return RectIn(ParentRect(this));
+}
+
+Rect RectTransform::RectIn(const Rect& pr) const {
   Vector2 span{(anchorMax.x - anchorMin.x) * pr.width, (anchorMax.y - anchorMin.y) * pr.height};
   Vector2 size = span + sizeDelta;
   return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
@@ -39,14 +42,19 @@ void RectTransform::SetSize(Vector2 size) {
 
 void RectTransform::Layout() {
   if (gameObject()->GetComponent<Canvas>()) return;  // the canvas places itself
+  LayoutIn(ParentRect(this));
+}
+
+bool RectTransform::LayoutIn(const Rect& pr) {
   Transform* t = transform();
   Vector3 local = t->localPosition();
+  const Inputs inputs{pr, anchorMin, anchorMax, pivot, anchoredPosition, local};
+  if (placed_ && inputs == lastInputs_) return false;
   // Code that moved the transform moved the anchored position with it.
   if (placed_ && (local.x != lastPlaced_.x || local.y != lastPlaced_.y)) {
     anchoredPosition.x += local.x - lastPlaced_.x;
     anchoredPosition.y += local.y - lastPlaced_.y;
   }
-  Rect pr = ParentRect(this);
   Vector2 amin{pr.x + anchorMin.x * pr.width, pr.y + anchorMin.y * pr.height};
   Vector2 amax{pr.x + anchorMax.x * pr.width, pr.y + anchorMax.y * pr.height};
   Vector2 ref = amin + Vector2{(amax.x - amin.x) * pivot.x, (amax.y - amin.y) * pivot.y};
@@ -54,6 +62,8 @@ void RectTransform::Layout() {
   t->SetLocalPosition(placed);
   lastPlaced_ = placed;
   placed_ = true;
+  lastInputs_ = {pr, anchorMin, anchorMax, pivot, anchoredPosition, placed};
+  return true;
 }
 
 void RectTransform::GetWorldCorners(Vector2& min, Vector2& max) const {

@@ -27,6 +27,11 @@ class RectTransform : public Component {
   void SetSize(Vector2 size);
   /// Applies anchors to the transform now (the layout pass does it every frame).
   void Layout();
+  /// rect() when the parent's rectangle is `parent` (the layout pass knows it already).
+  Rect RectIn(const Rect& parent) const;
+  /// Layout() when the parent's rectangle is `parent`. Returns whether the object was
+  /// placed: nothing is done when the inputs are those of the last placement.
+  bool LayoutIn(const Rect& parent);
 
   static void Describe(TypeBuilder<RectTransform>& t) {
     t.Field("anchorMin", &RectTransform::anchorMin)
@@ -38,8 +43,15 @@ class RectTransform : public Component {
 
  private:
   friend class UiLayout;
+  struct Inputs {
+    Rect parent;
+    Vector2 anchorMin, anchorMax, pivot, anchoredPosition;
+    Vector3 local;
+    bool operator==(const Inputs&) const = default;
+  };
   Vector3 lastPlaced_{};
   bool placed_ = false;
+  Inputs lastInputs_{};
 };
 
 }  // namespace wl

@@ -1,3 +1,4 @@
+#include "platform/audio/audio_content_loader.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/null_audio_device.h"
 #include "platform/core/log.h"
@@ -429,6 +430,64 @@ TEST(ShippedAudioContent, EachSwitchSilencesEverythingItStandsFor) {
   audio.MuteBus("MusicBG");  // the music switch
   for (const auto& [name, list] : audio.bank().playlists)
     EXPECT_TRUE(audio.IsBusSilenced(list.bus)) << name << " is still heard";
+}
+
+// The silent device learns the lengths without synthesising: they must be the lengths the
+// synthesiser makes, or headless runs would time clicks and throttles differently.
+TEST(ShippedAudioContent, SilentLoadingKnowsEveryClipAndItsRenderedLength) {
+  LogCapture log;
+  Log::SetEcho(false);
+  const std::string dir = std::string(WARDLINE_SOURCE_DIR) + "/content/audio";
+  LoadedAudio rendered = AudioContentLoader::Load(dir, 4);
+  LoadedAudio silent = AudioContentLoader::LoadLengths(dir);
+  EXPECT_TRUE(silent.measured.empty()) << "the length table is stale for " << silent.measured.front();
+  EXPECT_EQ(silent.errors, rendered.errors);
+  ASSERT_EQ(silent.clips.size(), rendered.clips.size());
+  for (size_t i = 0; i < silent.clips.size(); ++i) {
+    const AudioClip &s = silent.clips[i], &r = rendered.clips[i];
+    EXPECT_EQ(s.name(), r.name());
+    EXPECT_EQ(s.frames(), r.frames()) << s.name();
+    EXPECT_EQ(s.channels(), r.channels()) << s.name();
+    EXPECT_FALSE(s.HasSamples()) << s.name();
+  }
+  EXPECT_EQ(silent.bank.groups.size(), rendered.bank.groups.size());
+}
+
+// A table entry made from other parameters (a sound edited without writing the table again)
+// is not trusted: the sound is rendered to measure it, and the loader says so.
+TEST(AudioContentLoader, AStaleLengthIsMeasuredAgain) {
+  LogCapture log;
+  Log::SetEcho(false);
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("wl_audio_lengths_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "sfx");
+  std::ofstream(dir / "sfx" / "blip.json") << R"({"type": "sound", "voices": [{"wave": "sine",
+      "envelope": {"attack": 0.01, "decay": 0.1, "sustain": 0, "hold": 0, "release": 0.05}}]})";
+  std::ofstream(dir / "groups.json") << R"({"buses": {"SFX": {}}})";
+  const int64_t real = AudioContentLoader::Load(dir.string()).clips.at(0).frames();
+  struct Case {
+    const char* table;
+    int64_t frames;
+    bool measured;
+  };
+  const std::string key = AudioContentLoader::ParametersKey(nlohmann::json::parse(
+      std::ifstream(dir / "sfx" / "blip.json")));
+  const Case cases[] = {
+      {"", real, true},  // no table at all
+      {R"({"clips": {"sfx/blip": {"frames": 7, "parameters": "00000000"}}})", real, true},
+      {nullptr, 7, false},  // an entry made from these parameters is taken as it is
+  };
+  for (const Case& c : cases) {
+    std::ofstream(dir / AudioContentLoader::kLengthsFile)
+        << (c.table ? std::string(c.table)
+                    : R"({"clips": {"sfx/blip": {"frames": 7, "parameters": ")" + key + R"("}}})");
+    LoadedAudio silent = AudioContentLoader::LoadLengths(dir.string());
+    ASSERT_EQ(silent.clips.size(), 1u);
+    EXPECT_EQ(silent.clips[0].frames(), c.frames);
+    EXPECT_EQ(!silent.measured.empty(), c.measured);
+    EXPECT_TRUE(silent.errors.empty()) << silent.errors.front();
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

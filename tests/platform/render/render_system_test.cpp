@@ -180,7 +180,83 @@ TEST(RenderSystemTest, SortsByLayerThenOrderThenCreation) {
     b->sortingOrder = c.orderB;
     f.Frame();
     EXPECT_TRUE(test::ColorNear(f.Pixels().At(100, 50), c.aOnTop ? kRed : kBlue)) << c.name;
+    // The sorted list is kept between frames: swapped keys swap the picture, equal keys
+    // still go by creation.
+    std::swap(a->sortingLayerName, b->sortingLayerName);
+    std::swap(a->sortingOrder, b->sortingOrder);
+    f.Frame();
+    const bool same = std::string(c.layerA) == c.layerB && c.orderA == c.orderB;
+    EXPECT_TRUE(test::ColorNear(f.Pixels().At(100, 50), c.aOnTop != !same ? kRed : kBlue))
+        << c.name << ", keys swapped";
   }
+}
+
+TEST(RenderSystemTest, KeepsTheOrderAsRenderersComeAndGo) {
+  RenderFixture f;
+  SpriteRenderer* red = f.MakeSprite("Red", "test:red");
+  SpriteRenderer* blue = f.MakeSprite("Blue", "test:blue");
+  red->sortingOrder = 5;
+  f.Frame();
+  auto top = [&f] { return f.Pixels().At(100, 50); };
+  EXPECT_TRUE(test::ColorNear(top(), kRed));
+  SpriteRenderer* green = f.MakeSprite("Green", "test:green");
+  green->sortingOrder = 5;  // the same key as red, made later: on top
+  f.Frame();
+  EXPECT_TRUE(test::ColorNear(top(), kGreen));
+  SpriteRenderer* under = f.MakeSprite("Under", "test:blue");
+  under->sortingOrder = -1;  // a newcomer that belongs at the bottom
+  f.Frame();
+  EXPECT_TRUE(test::ColorNear(top(), kGreen));
+  green->SetEnabled(false);
+  f.Frame();
+  EXPECT_TRUE(test::ColorNear(top(), kRed));
+  Destroy(red->gameObject());
+  f.Frame();
+  EXPECT_TRUE(test::ColorNear(top(), kBlue));
+  green->SetEnabled(true);
+  f.Frame();
+  EXPECT_TRUE(test::ColorNear(top(), kGreen));
+  EXPECT_EQ(f.render.stats().renderers, 3);
+  (void)blue;
+}
+
+// The ground under everything that moves is drawn once into a kept picture and copied in
+// while it stays still: the frame is the same as one drawn from scratch.
+TEST(RenderSystemTest, AStillGroundIsKeptAndShowsTheSameAsDrawingIt) {
+  auto build = [](RenderFixture& f) {
+    SpriteRenderer* ground = f.MakeSprite("Ground", "test:halves", {0, 0}, {10, 5});
+    ground->sortingLayerName = "Terrain";
+    SpriteRenderer* road = f.MakeSprite("Road", "test:green", {1, 0}, {3, 1});
+    road->sortingLayerName = "Road";
+    road->color = {1, 1, 1, 0.5f};
+    f.MakeSprite("Unit", "test:blue", {-1, 0.5f}, {1, 1});
+    return ground;
+  };
+  RenderFixture reference;
+  build(reference);
+  reference.Frame();  // a first frame draws everything itself
+  EXPECT_EQ(reference.render.device().lastFrameStats().backdrops, 0);
+  const RgbaImage expected = reference.Pixels();
+
+  RenderFixture f;
+  SpriteRenderer* ground = build(f);
+  const int kept[] = {0, 1, 0, 0};  // drawn into the picture on the second still frame only
+  for (int k : kept) {
+    f.Frame();
+    EXPECT_EQ(f.render.device().lastFrameStats().backdrops, k);
+    EXPECT_EQ(f.Pixels().pixels, expected.pixels);
+  }
+  EXPECT_EQ(f.render.stats().drawnRenderers, 3) << "the kept ground still counts as seen";
+  // A ground that moves is drawn as it is until it is still again.
+  ground->transform()->SetPosition({0.5f, 0, 0});
+  f.Frame();
+  EXPECT_EQ(f.render.device().lastFrameStats().backdrops, 0);
+  f.Frame();
+  EXPECT_EQ(f.render.device().lastFrameStats().backdrops, 1);
+  ground->transform()->SetPosition({0, 0, 0});
+  f.Frame();
+  f.Frame();
+  EXPECT_EQ(f.Pixels().pixels, expected.pixels);
 }
 
 struct PlacementCase {
