@@ -1,6 +1,7 @@
 set(FOLDER_SOURCES
   battle_results.cpp
   battle_script_commands.cpp
+  battle_shortcuts.cpp
   button_pause.cpp
   capture_point.cpp
   defeat_menu.cpp

@@ -1,7 +1,5 @@
 #include "towers/tower.h"
 
-#include "towers/tower_action_priority.h"
-
 #include <cmath>
 #include <cstdio>
 

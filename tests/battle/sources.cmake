@@ -2,6 +2,7 @@ set(FOLDER_SOURCES
   battle_dialogs_test.cpp
   battle_end_test.cpp
   battle_results_test.cpp
+  battle_shortcuts_test.cpp
   event_manager_test.cpp
   flow_content_test.cpp
   level_manager_test.cpp
