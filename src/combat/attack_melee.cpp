@@ -44,7 +44,9 @@ Routine AttackMelee::Strike(Ref<Transform> target) {
   victim = target->GetComponent<DamageTaker>();
   if (!victim || victim->currentHitpoints <= 0) co_return;
   victim->TakeDamage(damage);
-  Sound::PlayGroup("Attack");
+  // Every blow sounds the common "Attack" group, unless the unit has a blow of its own (a
+  // golem's thud, a hound's bite).
+  Sound::PlayGroup(sfx.empty() ? std::string("Attack") : sfx);
 }
 
 void AttackMelee::LostTarget(Transform*, int) {

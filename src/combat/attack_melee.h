@@ -1,7 +1,8 @@
 #pragma once
 // A melee strike: after the attack animation's wind-up (`fireDelay`) the target takes
-// `damage`, if it still lives. Sits on a direct child of the unit (its melee range), and
-// reads the unit's tag and skeletal animation from that parent.
+// `damage`, if it still lives, and the blow sounds: the sound group `sfx` when set, else the
+// common "Attack". Sits on a direct child of the unit (its melee range), and reads the unit's
+// tag and skeletal animation from that parent.
 
 #include "combat/animation_skeleton.h"
 #include "combat/attack.h"

@@ -53,6 +53,7 @@ inline void InstallSounds(AudioSystem& audio) {
         "Victory": {"variations": ["sfx/victory"]},
         "Defeat": {"variations": ["sfx/defeat"]},
         "Attack": {"bus": "Weapon", "variations": ["sfx/hit"]},
+        "Bite": {"bus": "Weapon", "variations": ["sfx/hit"]},
         "CannonShot": {"bus": "Weapon", "variations": ["sfx/cannon_a", "sfx/cannon_b"]}},
       "playlists": {"MusicBG": {"bus": "MusicBG", "tracks": ["music/menu"]},
                     "BGGame": {"bus": "BGGame", "tracks": ["music/battle"]}}})"),

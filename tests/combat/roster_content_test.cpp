@@ -44,9 +44,13 @@ struct Kind {
 // Ids, roles and pool places after the roster of the game's content direction.
 const Kind kRoster[] = {
     {"goblin", 1, false, Role::Swarm, 0},          {"orc_grunt", 2, false, Role::Baseline, 1},
-    {"wolf", 3, false, Role::Baseline, 2},         {"shaman", 6, false, Role::Baseline, 5},
+    {"wolf", 3, false, Role::Baseline, 2},         {"bandit", 4, false, Role::Baseline, 3},
+    {"skeleton", 5, false, Role::Swarm, 4},        {"shaman", 6, false, Role::Baseline, 5},
     {"armoured_orc", 7, false, Role::Elite, 6},    {"berserker", 8, false, Role::Baseline, 7},
-    {"smoke_imp", 9, false, Role::Baseline, 8},    {"swamp_witch", 11, false, Role::Elite, 10},
+    {"smoke_imp", 9, false, Role::Baseline, 8},    {"hellhound", 10, false, Role::Elite, 9},
+    {"swamp_witch", 11, false, Role::Elite, 10},   {"ogre", 12, false, Role::Elite, 11},
+    {"dark_knight", 13, false, Role::Elite, 12},   {"necromancer", 14, false, Role::Elite, 13},
+    {"golem", 15, false, Role::Elite, 14},         {"assassin", 16, false, Role::Elite, 15},
     {"warlord", 18, false, Role::Boss, 17},        {"bat", 22, true, Role::Swarm, 0},
     {"harpy", 23, true, Role::Baseline, 1},
 };

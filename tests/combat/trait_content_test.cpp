@@ -52,8 +52,9 @@ struct TraitContentTest : ::testing::Test {
 };
 
 TEST_F(TraitContentTest, EveryEnemyTakesStatusEffects) {
-  for (const char* file : {"goblin", "orc_grunt", "wolf", "shaman", "armoured_orc", "berserker", "smoke_imp",
-                           "swamp_witch", "warlord", "bat", "harpy"}) {
+  for (const char* file : {"goblin", "orc_grunt", "wolf", "bandit", "skeleton", "shaman", "armoured_orc", "berserker",
+                           "smoke_imp", "hellhound", "swamp_witch", "ogre", "dark_knight", "necromancer", "golem",
+                           "assassin", "warlord", "bat", "harpy"}) {
     SCOPED_TRACE(file);
     const GameObject* t = Resources::LoadTemplate(std::string("templates/enemies/") + file);
     ASSERT_NE(t, nullptr);
@@ -91,22 +92,36 @@ TEST_F(TraitContentTest, TheBerserkerDashesWhenAloneAndWalksInCompany) {
   EXPECT_FLOAT_EQ(runner->GetComponent<NavAgent>()->speed, walk);
 }
 
-TEST_F(TraitContentTest, TheSwampWitchCallsGoblinsOntoHerRoad) {
-  GameObject* witch = Spawn("swamp_witch", {-8, 0});
-  Seconds(0.2f);
-  EXPECT_TRUE(witch->GetComponent<NavAgent>()->move) << "she walks first";
-  Seconds(8.1f);
-  EXPECT_FALSE(witch->GetComponent<NavAgent>()->move) << "and stands to summon";
-  ASSERT_EQ(Named("Goblin"), 1);
-  GameObject* goblin = GameObject::Find("Goblin");
-  ASSERT_NE(goblin, nullptr);
-  EXPECT_EQ(goblin->GetComponent<AiStatePatrol>()->path.get(), road);
-  EXPECT_EQ(Named("SummonFlash(Clone)"), 1);
-  Seconds(2);
-  EXPECT_EQ(Named("Goblin"), 2);
-  Seconds(2);
-  EXPECT_TRUE(witch->GetComponent<NavAgent>()->move);
-  EXPECT_GT(goblin->transform()->position().x, witch->transform()->position().x) << "the goblins walk on ahead";
+TEST_F(TraitContentTest, SummonersCallTheirKindOntoTheirRoad) {
+  struct Case {
+    const char *summoner, *called, *flash;
+    int calls;  // a standing phase's calls, 2 s apart
+  };
+  const Case cases[] = {{"swamp_witch", "Goblin", "SummonFlash(Clone)", 2},
+                        {"necromancer", "Skeleton", "RaiseDead(Clone)", 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.summoner);
+    GameObject* summoner = Spawn(c.summoner, {-8, 0});
+    Seconds(0.2f);
+    EXPECT_TRUE(summoner->GetComponent<NavAgent>()->move) << "walks first";
+    Seconds(8.1f);
+    EXPECT_FALSE(summoner->GetComponent<NavAgent>()->move) << "and stands to summon";
+    ASSERT_EQ(Named(c.called), 1);
+    GameObject* called = GameObject::Find(c.called);
+    ASSERT_NE(called, nullptr);
+    EXPECT_EQ(called->GetComponent<AiStatePatrol>()->path.get(), road);
+    EXPECT_EQ(Named(c.flash), 1);
+    for (int n = 2; n <= c.calls; ++n) {
+      Seconds(2);
+      EXPECT_EQ(Named(c.called), n);
+    }
+    Seconds(2);
+    EXPECT_TRUE(summoner->GetComponent<NavAgent>()->move);
+    EXPECT_GT(called->transform()->position().x, summoner->transform()->position().x) << "the called walk on ahead";
+    for (GameObject* go : engine.world().objects())
+      if (go && (go == summoner || go->name == c.called)) Destroy(go);
+    Seconds(0.1f);
+  }
 }
 
 TEST_F(TraitContentTest, TheShamanHealsTheHurtAroundIt) {

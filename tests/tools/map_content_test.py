@@ -8,6 +8,7 @@ import shutil
 import sys
 import tempfile
 import unittest
+from unittest import mock
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "map_content"))
@@ -74,6 +75,29 @@ class MapRulesTest(unittest.TestCase):
                     t.check_places()
                     for path in t.paths:
                         maps.check_waves(t, path)
+                self.assertIn(message, str(stop.exception.code))
+
+    def test_pools_keep_the_roster_order_that_endless_thinning_reads(self):
+        # Every kind of the roster counts as built here, whatever the table holds today.
+        built = {e["kind"]: e for e in maps.ROSTER}
+        patcher = mock.patch.dict(maps.ENEMIES, built)
+        patcher.start()
+        self.addCleanup(patcher.stop)
+        whole = maps.POOL_ORDER[False]
+        maps.enemy_list(self.layout_of(dict(MAP, enemies=whole)), "enemies", False)
+        # Short of the thinned entries, any kinds in roster order will do.
+        maps.enemy_list(self.layout_of(dict(MAP, enemies=whole[3:9:2])), "enemies", False)
+        cases = [
+            ("in the roster's order", "enemies", False, ["orc_grunt", "goblin"]),
+            ("in the roster's order", "enemies", False, ["goblin", "goblin"]),
+            ("in the roster's order", "flyingEnemies", True, ["harpy", "bat"]),
+            # Without the armoured orc the warlord's lighter cousin would be whoever moved up.
+            ("thins entry 17 towards entry 6", "enemies", False, whole[:6] + whole[7:]),
+        ]
+        for message, key, flying, pool in cases:
+            with self.subTest(message, pool=pool):
+                with self.assertRaises(SystemExit) as stop:
+                    maps.enemy_list(self.layout_of(dict(MAP, **{key: pool})), key, flying)
                 self.assertIn(message, str(stop.exception.code))
 
     def test_decorations_keep_off_roads_flying_lines_and_places(self):

@@ -141,9 +141,12 @@ def face(kind):
     if k == "wolf":
         return beast_ears("#8D949A") + head("#8D949A", 32, 30) + eyes("#FFE066", OUTLINE, 58, 14, 6) + snout("#8D949A")
     if k == "bandit":
-        return head("#D8A070") + f'<rect x="30" y="52" width="68" height="18" rx="6" fill="#B3262A" {O} stroke-width="4"/>' + \
-            eyes("#FFFFFF", OUTLINE, 61, 14, 5, False) + \
-            f'<path d="M30 46 Q64 18 98 46 L98 52 L30 52 Z" fill="#6B4226" {O} stroke-width="5"/>' + mouth(88, 10)
+        # as his figure: a brown leather hood, the red scarf over nose and mouth, only the eyes bare
+        return hood("#6B4226", "#D9A06E") + \
+            f'<path d="M40 42 Q52 30 64 28" fill="none" stroke="#8C5C38" stroke-width="5" stroke-linecap="round"/>' + \
+            f'<path d="M38 70 Q64 64 90 70 L88 84 Q64 104 40 84 Z" fill="#B8282B" {O} stroke-width="4"/>' + \
+            f'<path d="M48 80 Q64 88 80 80" fill="none" stroke="#7E161B" stroke-width="3"/>' + \
+            eyes("#FFFFFF", OUTLINE, 58, 12, 5)
     if k == "skeleton":
         return skull()
     if k == "shaman":
@@ -161,9 +164,13 @@ def face(kind):
             eyes("#FFE066", OUTLINE, 64, 13, 6) + mouth(86, 10) + \
             f'<ellipse cx="30" cy="104" rx="20" ry="12" fill="#C9C3D6" opacity="0.9"/><ellipse cx="96" cy="100" rx="18" ry="11" fill="#C9C3D6" opacity="0.9"/>'
     if k == "hellhound":
-        return beast_ears("#7A2A22", "#F08C1C") + head("#7A2A22", 32, 30) + eyes("#FFB020", "#E23A3A", 58, 14, 6) + \
-            snout("#7A2A22", OUTLINE, True) + \
-            f'<path d="M44 30 Q50 14 56 30 M72 30 Q78 14 84 30" fill="#F08C1C" {O} stroke-width="3"/>'
+        # as its figure: soot-brown fur, a crest of fire between bone horns, embers glowing in the hide
+        crest = (f'<path d="M40 44 L44 18 L52 34 L58 8 L64 30 L72 10 L76 34 L84 18 L88 44 Z" fill="#F58A1F" {O} stroke-width="4"/>'
+                 f'<path d="M50 42 L54 30 L60 38 L64 24 L68 38 L74 30 L78 42 Z" fill="#FFD45A"/>')
+        return crest + beast_ears("#4A2E26", "#F58A1F") + horns("#D8C8A8") + head("#4A2E26", 32, 30) + \
+            f'<path d="M36 70 Q42 64 40 56 M92 70 Q86 64 88 56" fill="none" stroke="#E0481E" stroke-width="4" stroke-linecap="round"/>' + \
+            eyes("#FFD23A", "#7A1410", 58, 14, 6) + snout("#4A2E26", OUTLINE, True) + \
+            f'<path d="M52 92 L55 102 L58 93 M70 93 L73 102 L76 92" fill="#F6EEDC" {O} stroke-width="2"/>'
     if k == "swamp_witch":
         return head("#9DB87A", 30, 30, 74) + eyes("#FFE066", OUTLINE, 72, 13, 6) + \
             f'<path d="M18 56 L110 56 L86 48 L70 4 L60 10 L42 48 Z" fill="#3D5A3A" {O} stroke-width="6"/>' + \
@@ -173,24 +180,37 @@ def face(kind):
         return head("#C9A46C", 40, 36, 70) + eyes("#FFFFFF", OUTLINE, 60, 14, 5) + \
             f'<path d="M40 48 L88 48" stroke="{OUTLINE}" stroke-width="7" stroke-linecap="round"/>' + mouth(94, 18) + tusks()
     if k == "dark_knight":
-        return head("#3A3A44") + helmet("#2E2E38", spike=True, visor=True) + \
-            f'<circle cx="52" cy="61" r="4" fill="#FF3030"/><circle cx="76" cy="61" r="4" fill="#FF3030"/>' + \
-            f'<path d="M28 70 L100 70 L92 104 L36 104 Z" fill="#2E2E38" {O} stroke-width="6"/>'
+        # as his figure: blackened plate with bronze trim, a blood-red plume, embers behind the visor
+        return f'<path d="M58 30 Q50 0 92 2 Q76 10 82 20 Q70 16 72 30 Z" fill="#7A2220" {O} stroke-width="4"/>' + \
+            head("#2A262E") + helmet("#45404A", visor=True) + \
+            f'<path d="M29 50 Q64 40 99 50" fill="none" stroke="#B98B3E" stroke-width="5"/>' + \
+            f'<rect x="42" y="59" width="44" height="4" rx="2" fill="#FF4A24"/>' + \
+            f'<path d="M28 70 L100 70 L92 104 L36 104 Z" fill="#45404A" {O} stroke-width="6"/>' + \
+            f'<path d="M32 80 L96 80" stroke="#B98B3E" stroke-width="4"/>' + \
+            "".join(f'<circle cx="{x}" cy="92" r="3" fill="#E2B868"/>' for x in (50, 64, 78))
     if k == "necromancer":
-        return hood("#4A2F6A", "#D8D2C4") + \
-            f'<ellipse cx="54" cy="66" rx="7" ry="8" fill="{OUTLINE}"/><ellipse cx="74" cy="66" rx="7" ry="8" fill="{OUTLINE}"/>' + \
-            f'<circle cx="54" cy="67" r="3" fill="#7CFF9A"/><circle cx="74" cy="67" r="3" fill="#7CFF9A"/>' + \
-            f'<path d="M56 86 L72 86" stroke="{OUTLINE}" stroke-width="4"/>'
+        # as his figure: a plum hood with a bone-white hem, the face in shadow but for green eyes
+        # and a grey chin
+        return hood("#553048", "#1A1014") + \
+            f'<path d="M22 104 Q18 28 64 20 Q110 28 106 104" fill="none" stroke="#E6DCC4" stroke-width="5"/>' + \
+            f'<path d="M46 80 L82 80 Q80 96 64 98 Q48 96 46 80 Z" fill="#B9B3A6" {O} stroke-width="3"/>' + \
+            f'<ellipse cx="54" cy="64" rx="6" ry="4.5" fill="#6CF08C"/><ellipse cx="74" cy="64" rx="6" ry="4.5" fill="#6CF08C"/>' + \
+            f'<circle cx="55" cy="63" r="2" fill="#D2FFD8"/><circle cx="75" cy="63" r="2" fill="#D2FFD8"/>'
     if k == "golem":
-        return (f'<path d="M30 40 L98 36 L104 98 L24 102 Z" fill="#8E969B" {O} stroke-width="6"/>'
-                f'<path d="M30 40 L98 36 L96 48 L32 52 Z" fill="#B9C1C4"/>'
-                f'<rect x="42" y="58" width="16" height="10" fill="#5CE0FF" {O} stroke-width="3"/>'
-                f'<rect x="70" y="58" width="16" height="10" fill="#5CE0FF" {O} stroke-width="3"/>'
-                f'<path d="M46 86 L82 86 M40 72 L34 92 M88 44 L80 56" stroke="#5E666A" stroke-width="4" stroke-linecap="round"/>')
+        # red sandstone bound by turquoise runes, as its figure
+        return (f'<path d="M30 40 L98 36 L104 98 L24 102 Z" fill="#B8744A" {O} stroke-width="6"/>'
+                f'<path d="M30 40 L98 36 L96 48 L32 52 Z" fill="#D99B6B"/>'
+                f'<rect x="42" y="58" width="16" height="10" fill="#3ED8C8" {O} stroke-width="3"/>'
+                f'<rect x="70" y="58" width="16" height="10" fill="#3ED8C8" {O} stroke-width="3"/>'
+                f'<path d="M46 86 L82 86 M40 72 L34 92 M88 44 L80 56" stroke="#4E2A16" stroke-width="4" stroke-linecap="round"/>'
+                f'<path d="M32 80 Q38 74 44 80 Q40 86 34 86 Z" fill="#6F8C3A" {O} stroke-width="2"/>')
     if k == "assassin":
-        return hood("#262630", "#262630") + \
-            f'<rect x="38" y="58" width="52" height="14" rx="5" fill="#D8A070"/>' + eyes("#FFFFFF", OUTLINE, 65, 13, 5) + \
-            f'<path d="M86 90 L110 66" stroke="#D8DDE0" stroke-width="6" stroke-linecap="round"/>'
+        # as his figure: a dark leather hood and face wrap, a crimson sash, a drawn blade
+        return hood("#40322C", "#2C2420") + \
+            f'<path d="M40 40 Q52 30 64 28" fill="none" stroke="#62504A" stroke-width="5" stroke-linecap="round"/>' + \
+            f'<rect x="38" y="58" width="52" height="14" rx="5" fill="#D6A173"/>' + eyes("#FFFFFF", OUTLINE, 65, 13, 5) + \
+            f'<path d="M36 94 Q32 102 26 104 Q38 110 46 100 Z" fill="#A8212D" {O} stroke-width="3"/>' + \
+            f'<path d="M86 90 L110 66" stroke="#EEF1F3" stroke-width="6" stroke-linecap="round"/>'
     if k == "siege_ram":
         return horns("#C8B48A", ram=True) + head("#7A5A3A", 32, 34) + eyes("#FFFFFF", OUTLINE, 60, 16, 6) + \
             snout("#7A5A3A") + f'<path d="M34 42 L94 42 L88 52 L40 52 Z" fill="#8E969B" {O} stroke-width="4"/>'

@@ -28,7 +28,15 @@ from layout import Layout, made_maps  # noqa: E402
 # after it) stays under this share of the countdown to the next wave, so waves do not pile up.
 SPAWN_SHARE = 0.7
 
-ENEMIES = {e["kind"]: e for e in tables.rows(tables.load("enemies"), "enemies") if "hp" in e}
+ROSTER = tables.rows(tables.load("enemies"), "enemies")
+ENEMIES = {e["kind"]: e for e in ROSTER if "hp" in e}
+# The roster's order, built or not: a map's pools keep it (saves and endless mode read them so).
+POOL_ORDER = {False: [e["kind"] for e in ROSTER if not e.get("flying", False)],
+              True: [e["kind"] for e in ROSTER if e.get("flying", False)]}
+# Early in endless mode, SpawnPoint::PickEndless swaps these late entries of the ground pool for
+# their lighter cousins (entry 17 for 6, 18 for 11, 19 for 9), so a pool that reaches a late
+# entry must hold both kinds exactly where the roster has them.
+ENDLESS_THINNING = {17: 6, 18: 11, 19: 9}
 TOWERS = {t["type"]: len(t["tiers"]) for t in tables.rows(tables.load("towers"), "towers", "type")}
 SPELLS = [s["name"] for s in tables.rows(tables.load("spells"), "spells", "name")]
 
@@ -60,6 +68,16 @@ def enemy_list(layout, key, flying):
         if e.get("flying", False) != flying:
             raise SystemExit(f"{layout.where}: {key}: \"{kind}\" {'walks' if flying else 'flies'}")
         out.append(f"res:templates/enemies/{kind}")
+    order = POOL_ORDER[flying]
+    places = [order.index(kind) for kind in layout.table[key]]
+    if places != sorted(set(places)):
+        raise SystemExit(f"{layout.where}: {key}: list each kind once, in the roster's order "
+                         f"(tables/enemies.json): {', '.join(k for k in order if k in layout.table[key])}")
+    pool = layout.table[key]
+    for late, light in ([] if flying else ENDLESS_THINNING.items()):
+        if late < len(pool) and (pool[late] != order[late] or pool[light] != order[light]):
+            raise SystemExit(f"{layout.where}: {key}: endless mode thins entry {late} towards entry {light}, "
+                             f"so they must be {order[late]} and {order[light]}, not {pool[late]} and {pool[light]}")
     return out
 
 

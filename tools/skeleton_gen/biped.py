@@ -11,10 +11,12 @@ from skeleton_gen import *
 
 class Biped:
     def __init__(self, name, scale=1.0, walk=0.8, stride=0.11, torso_lean=-6, back_color="#B4A89C",
-                 head_ko=True, weapon_part="weapon", head_extra=0, weapon_box=(18, 44, 9)):
+                 head_ko=True, weapon_part="weapon", head_extra=0, weapon_box=(18, 44, 9), weapon_rest=-40):
         """`head_extra`: SVG units of headgear above the 30x27 head (a hat, feathers), so the
         head art is 30 x (27 + head_extra) with the neck where it always is. `weapon_box`:
-        (width, height, grip height from the bottom) of the weapon art, for long staves."""
+        (width, height, grip height from the bottom) of the weapon art, for long staves.
+        `weapon_rest`: the weapon's angle to the arm when not striking (degrees; -40 holds it
+        up and forward, about -115 low in front, for a club too big to carry raised)."""
         self.name, self.S, self.WALK = name, scale, walk
         self.ART = f"art/units/{name}/"
         S = scale
@@ -25,7 +27,7 @@ class Biped:
         self.STANCE_X = {"front": 0.045 * S, "back": -0.05 * S}
         self.STRIDE = stride * S
         self.WALK_SPEED = 2 * self.STRIDE * 2 / walk   # stance lasts half a cycle
-        self.SETUP_ROT = {"torso": torso_lean, "head": 4, "arm_back": -4, "arm_front": 10, "weapon": -40}
+        self.SETUP_ROT = {"torso": torso_lean, "head": 4, "arm_back": -4, "arm_front": 10, "weapon": weapon_rest}
         self.BACK = back_color
         self.head_ko = head_ko
         self.weapon_part = weapon_part
@@ -136,7 +138,7 @@ class Biped:
         pose["head"] = {"rotate": 5 + 3 * math.cos(4 * math.pi * (p - 0.2))}
         pose["arm_front"] = {"rotate": 8 - 18 * c1}
         pose["arm_back"] = {"rotate": -4 + 24 * c1}
-        pose["weapon"] = {"rotate": -40 + 8 * math.cos(2 * math.pi * (p - 0.15))}
+        pose["weapon"] = {"rotate": self.SETUP_ROT["weapon"] + 8 * math.cos(2 * math.pi * (p - 0.15))}
         return pose
 
     IDLE = 1.6
@@ -153,7 +155,7 @@ class Biped:
         pose["head"] = {"rotate": 4 + 3 * lag}
         pose["arm_front"] = {"rotate": 10 + 3 * lag}
         pose["arm_back"] = {"rotate": -4 - 4 * lag}
-        pose["weapon"] = {"rotate": -40 - 5 * lag}
+        pose["weapon"] = {"rotate": self.SETUP_ROT["weapon"] - 5 * lag}
         return pose
 
     def attack_anim(self, duration=0.7, hit=0.3):
@@ -165,7 +167,7 @@ class Biped:
         rot = {"torso": [lean, lean + 8, lean + 14, lean + 15, lean - 14, lean - 11, lean],
                "head": [4, -2, -6, -6, 12, 9, 4],
                "arm_front": [10, 110, 190, 196, 35, 28, 10],
-               "weapon": [-40, -60, -105, -112, -95, -85, -40],
+               "weapon": [self.SETUP_ROT["weapon"], -60, -105, -112, -95, -85, self.SETUP_ROT["weapon"]],
                "arm_back": [-4, -20, -35, -38, 45, 38, -4]}
         hip = [(0, 0), (-0.012, -0.004), (-0.025, -0.008), (-0.028, -0.01), (0.035, -0.022), (0.03, -0.02), (0, 0)]
         hip = [(x * S, y * S) for x, y in hip]
@@ -199,7 +201,7 @@ class Biped:
             "head": {"rotate": rel("head", [(0, 4, None), (0.1, 22, None), (0.5, -8, None), (0.6, 6, None), (0.72, 0, None)])},
             "arm_front": {"rotate": rel("arm_front", [(0, 10, None), (0.1, 70, None), (0.5, 40, None), (0.6, 55, None), (0.8, 15, None)])},
             "arm_back": {"rotate": rel("arm_back", [(0, -4, None), (0.1, 90, None), (0.5, 50, None), (0.6, 65, None), (0.8, 20, None)])},
-            "weapon": {"rotate": rel("weapon", [(0, -40, None), (0.1, -10, None), (0.5, -120, None), (0.8, -185, None)])},
+            "weapon": {"rotate": rel("weapon", [(0, self.SETUP_ROT["weapon"], None), (0.1, -10, None), (0.5, -120, None), (0.8, -185, None)])},
         }
         for side, lift in (("front", 1.0), ("back", 0.8)):
             rt, rs, rf = self.SETUP_LEGS[side]
@@ -214,14 +216,48 @@ class Biped:
             slots_out.setdefault(s["name"], {})["alpha"] = [key(1.4, 1), key(2.0, 0)]
         return {"duration": 2.0, "bones": b, "slots": slots_out}
 
-    def document(self, attack=None, skins=None, default_mix=0.1):
+    def collapse_anim(self):
+        """Falls apart where it stands instead of toppling: the legs fold under, the hip drops
+        to the ground (0.35 s), the chest slumps onto the knees, the head tips off and rolls
+        forward, the weapon drops; fades from 1.4 s. For the unliving that have no balance
+        to lose."""
+        S, lean, ART = self.S, self.SETUP_ROT["torso"], self.ART
+        setup = {b["name"]: b.get("rotation", 0) for b in self.bones()}
+        def rel(bone, pts):
+            return [key(t, wrap(v - setup[bone]), c) for t, v, c in pts]
+        drop = -(self.HIP_Y - 0.07 * S)
+        b = {
+            "hip": {"translate": [key(0, [0, 0]), key(0.08, [0, 0.01 * S], "easeIn"), key(0.35, [0.02 * S, drop], "easeOut"),
+                                  key(0.42, [0.02 * S, drop + 0.015 * S], "easeIn"), key(0.5, [0.02 * S, drop])]},
+            "torso": {"rotate": rel("torso", [(0, lean, None), (0.08, lean + 8, "easeIn"), (0.35, lean - 35, "easeIn"),
+                                              (0.55, lean - 62, "easeOut"), (0.62, lean - 56, None), (0.7, lean - 60, None)])},
+            "head": {"rotate": rel("head", [(0, 4, None), (0.3, 20, "easeIn"), (0.6, -70, "easeOut"), (0.9, -110, "easeOut")]),
+                     "translate": [key(0, [0, 0]), key(0.35, [0, 0], "easeIn"), key(0.6, [0.08 * S, 0.0], "easeOut"),
+                                   key(0.9, [0.17 * S, 0.03 * S], "easeOut")]},
+            "arm_front": {"rotate": rel("arm_front", [(0, 10, None), (0.1, 40, None), (0.45, 75, "easeOut"), (0.6, 62, None)])},
+            "arm_back": {"rotate": rel("arm_back", [(0, -4, None), (0.1, 30, None), (0.45, 80, "easeOut"), (0.6, 70, None)])},
+            "weapon": {"rotate": rel("weapon", [(0, self.SETUP_ROT["weapon"], None), (0.2, -70, None), (0.5, -105, "easeIn"), (0.6, -98, None)])},
+        }
+        for side, fold in (("front", 1.0), ("back", 0.85)):
+            rt, rs, rf = self.SETUP_LEGS[side]
+            b[f"thigh_{side}"] = {"rotate": rel(f"thigh_{side}", [(0, rt, None), (0.35, 70 * fold, "easeOut"), (0.5, 66 * fold, None)])}
+            b[f"shin_{side}"] = {"rotate": rel(f"shin_{side}", [(0, rs, None), (0.35, -140 * fold, "easeOut"), (0.5, -136 * fold, None)])}
+            b[f"foot_{side}"] = {"rotate": rel(f"foot_{side}", [(0, rf, None), (0.35, 70, None)])}
+        slots_out = {}
+        if self.head_ko:
+            slots_out["head"] = {"attachment": [key(0, ART + "head"), key(0.1, ART + "head_ko")]}
+        for s in self.slots():
+            slots_out.setdefault(s["name"], {})["alpha"] = [key(1.4, 1), key(2.0, 0)]
+        return {"duration": 2.0, "bones": b, "slots": slots_out}
+
+    def document(self, attack=None, skins=None, default_mix=0.1, die=None):
         doc = {"name": self.name, "defaultMix": default_mix, "bones": self.bones(), "slots": self.slots()}
         if skins: doc["skins"] = skins
         doc["animations"] = {
             "idle": {"duration": self.IDLE, "bones": self.sampled(self.IDLE, 8, self.idle_pose)},
             "move": {"duration": self.WALK, "moveSpeed": fmt(self.WALK_SPEED), "bones": self.sampled(self.WALK, 16, self.walk_pose)},
             "attack": attack or self.attack_anim(),
-            "die": self.die_anim(),
+            "die": die or self.die_anim(),
         }
         return doc
 

@@ -11,7 +11,8 @@ defenders are met in. Every enemy carries an EffectControl, so slows and stuns r
 
 Trait enemies add their trait (the row's "trait", see trait_parts below): the berserker runs
 when alone, the smoke imp clouds itself and its friends when hit, the swamp witch summons
-goblins onto her path, the shaman heals the hurt around it.
+goblins onto her path and the necromancer skeletons onto his, the shaman heals the hurt
+around it. A kind with a blow sound of its own ("blow": {"sound"}) strikes with that group.
 """
 import json
 import os
@@ -57,9 +58,10 @@ def trait_parts(e, centre):
     if kind == "summon":
         # After the AI on purpose: the patrol it enters at its first frame sets the mover
         # going, and the summoner's own first frame must stop it afterwards.
+        effect, sound = t.get("effect", "summon_flash"), t.get("sound", "Summon")
         return ([{"type": "WitchSwamp", "AnimationSkeleton": "@:AnimationSkeleton", "navAgent": "@:NavAgent",
-                  "Swapm": f"res:templates/enemies/{t['monster']}", "Effect": "res:templates/effects/summon_flash",
-                  "audioShot": "Summon", "numberSwapm": t["number"], "damgeTaker": "@:DamageTaker"}], [])
+                  "Swapm": f"res:templates/enemies/{t['monster']}", "Effect": f"res:templates/effects/{effect}",
+                  "audioShot": sound, "numberSwapm": t["number"], "damgeTaker": "@:DamageTaker"}], [])
     if kind == "heal":
         return ([], [{"name": "HealAura", "layer": "Sensor", "position": [0, centre],
                       "components": [{"type": "CircleCollider2D", "radius": t["radius"]},
@@ -133,11 +135,13 @@ def template(e):
         # other enemies and the towers' ranges (content/physics2d.json).
         blow = e.section("blow")
         damage, cooldown, delay = blow["damage"], blow["cooldown"], blow["hit"]
+        melee = {"type": "AttackMelee", "damage": damage, "cooldown": cooldown, "fireDelay": delay}
+        if blow.get("sound"):
+            melee["sfx"] = blow["sound"]  # the kind's own blow; without it the common "Attack"
         children.append({"name": "MeleeAttack", "layer": "EnemySensor", "position": [0, centre],
                          "components": [{"type": "CircleCollider2D", "radius": size["melee"]},
                                         {"type": "AiTriggerCollider", "tags": ["Defender"]},
-                                        {"type": "AttackMelee", "damage": damage, "cooldown": cooldown,
-                                         "fireDelay": delay}]})
+                                        melee]})
     trait_components, trait_children = trait_parts(e, centre)
     children += trait_children
     if e.get("trait", {}).get("kind") == "cloud":

@@ -5,9 +5,19 @@
   smoke_exhaust  the dark puff the imp breathes out when it is hit
   summon_flash   the violet burst where a swamp witch calls up a goblin
   heal_glow      the green crosses rising from a unit a shaman heals
+  raise_dead     the green light and grave dust where a necromancer raises a skeleton
 
-tools/regen runs it; the files are rewritten whole. The trait
-numbers themselves (cloud length, heal amount, …) live in enemies.py's roster.
+and the death effects of the kinds that do not fall in a plain cloud of dust (the "deaths"
+of tables/enemies.json name them):
+
+  death_bones    a skeleton falls apart: bones flung up and dropping, a little dust
+  death_embers   a hellhound burns out: sparks rising from a puff of soot
+  death_rubble   a golem crumbles: rock chunks tumbling out of a heavy cloud of dust
+  death_soul     a necromancer's soul leaves: green wisps rising from dark smoke
+  death_vanish   an assassin is gone in a puff of black smoke
+
+Run `tools/regen`; the files are rewritten whole. The trait numbers themselves (cloud length,
+heal amount, …) and when a death effect shows live in tables/enemies.json.
 """
 import json
 import os
@@ -73,6 +83,81 @@ EFFECTS = {
                           startLifetime=[0.7, 0.7], startSpeed=[0, 0], startSize=[0.55, 0.55],
                           startColor="#B8F58A99", endColor="#B8F58A00", endSizeFactor=1.3, localSpace=True,
                           sprite="img:art/effects/glow")]}]},
+    "raise_dead": {"name": "RaiseDead", "position": [0, 0.05], "components": [
+        particles(sortingOrder=14, loop=False, playOnAwake=True, duration=0.3, rateOverTime=0,
+                  bursts=[{"time": 0, "count": 14}, {"time": 0.15, "count": 8}], maxParticles=24, direction=90,
+                  spreadAngle=40, radius=0.2, startLifetime=[0.5, 0.9], startSpeed=[0.6, 1.3],
+                  startSize=[0.1, 0.18], startSpin=[-90, 90], startColor="#9CF0A0FF", endColor="#3FAF6A00",
+                  drag=1.5, sprite="img:art/fx/wisp"),
+        {"type": "DelayToDestroyOnStart", "time": 1.3}],
+        "children": [
+            {"name": "Ring", "components": [
+                particles(sortingOrder=13, loop=False, playOnAwake=True, duration=0.1, rateOverTime=0,
+                          bursts=[{"time": 0, "count": 1}], maxParticles=1, spreadAngle=0,
+                          startLifetime=[0.5, 0.5], startSpeed=[0, 0], startSize=[0.3, 0.3],
+                          startColor="#7CFF9AD9", endColor="#2E8A5000", endSizeFactor=4,
+                          sprite="img:art/effects/shock_ring")]},
+            {"name": "Grave", "components": [
+                particles(sortingOrder=12, loop=False, playOnAwake=True, duration=0.3, rateOverTime=0,
+                          bursts=[{"time": 0, "count": 10}], maxParticles=12, direction=90, spreadAngle=140,
+                          radius=0.22, startLifetime=[0.5, 0.9], startSpeed=[0.3, 0.7], startSize=[0.16, 0.3],
+                          startColor="#8A7658D9", endColor="#5A4A3600", endSizeFactor=1.6, drag=2,
+                          gravity=[0, -0.4], sprite="img:art/fx/puff")]}]},
+    "death_bones": {"name": "DeathBones", "position": [0, 0.1], "components": [
+        particles(sortingOrder=1, loop=False, playOnAwake=True, duration=0.1, rateOverTime=0,
+                  bursts=[{"time": 0, "count": 7}], maxParticles=7, direction=90, spreadAngle=120,
+                  radius=0.12, startLifetime=[0.55, 0.8], startSpeed=[0.9, 1.7], startSize=[0.12, 0.18],
+                  startSpin=[-400, 400], startColor="#F2E8CCFF", endColor="#D9CCAA00", gravity=[0, -5],
+                  sprite="img:art/fx/bone"),
+        particles(duration=0.15, loop=False, playOnAwake=True, rateOverTime=0,
+                  bursts=[{"time": 0, "count": 8}], maxParticles=10, direction=90, spreadAngle=160,
+                  radius=0.15, startLifetime=[0.4, 0.7], startSpeed=[0.2, 0.6], startSize=[0.12, 0.22],
+                  startSpin=[-90, 90], startColor="#D9C7A3CC", endColor="#B8A27C00", endSizeFactor=1.6,
+                  gravity=[0, -0.3], drag=2.5, sprite="img:art/fx/puff"),
+        {"type": "DelayToDestroyOnStart", "time": 1.1}]},
+    "death_embers": {"name": "DeathEmbers", "position": [0, 0.2], "components": [
+        particles(duration=0.2, loop=False, playOnAwake=True, rateOverTime=0,
+                  bursts=[{"time": 0, "count": 14}, {"time": 0.1, "count": 6}], maxParticles=24, direction=90,
+                  spreadAngle=160, radius=0.25, startLifetime=[0.5, 0.9], startSpeed=[0.3, 0.8],
+                  startSize=[0.16, 0.3], startSpin=[-90, 90], startColor="#3A2622E6", endColor="#6A4A4000",
+                  endSizeFactor=1.8, gravity=[0, 0.3], drag=2.5, sprite="img:art/fx/puff"),
+        particles(sortingOrder=1, duration=0.4, loop=False, playOnAwake=True, rateOverTime=0,
+                  bursts=[{"time": 0, "count": 16}, {"time": 0.2, "count": 10}], maxParticles=28, direction=90,
+                  spreadAngle=90, radius=0.3, startLifetime=[0.6, 1.1], startSpeed=[0.5, 1.4],
+                  startSize=[0.05, 0.1], startColor="#FFB040FF", endColor="#E0481E00", gravity=[0, 0.8],
+                  drag=1, sprite="img:art/fx/spark"),
+        {"type": "DelayToDestroyOnStart", "time": 1.6}]},
+    "death_rubble": {"name": "DeathRubble", "position": [0, 0.25], "components": [
+        particles(duration=0.4, loop=False, playOnAwake=True, rateOverTime=0,
+                  bursts=[{"time": 0, "count": 22}, {"time": 0.15, "count": 10}], maxParticles=36, direction=90,
+                  spreadAngle=170, radius=0.45, startLifetime=[0.7, 1.2], startSpeed=[0.4, 1.2],
+                  startSize=[0.25, 0.48], startSpin=[-60, 60], startColor="#D9BC8CF0", endColor="#A0845A00",
+                  endSizeFactor=2, gravity=[0, -0.3], drag=2, sprite="img:art/fx/puff"),
+        particles(sortingOrder=1, duration=0.2, loop=False, playOnAwake=True, rateOverTime=0,
+                  bursts=[{"time": 0, "count": 9}, {"time": 0.12, "count": 5}], maxParticles=14, direction=90,
+                  spreadAngle=130, radius=0.35, startLifetime=[0.6, 0.9], startSpeed=[1.0, 2.0],
+                  startSize=[0.12, 0.24], startSpin=[-300, 300], startColor="#C89A5EFF", endColor="#9A744400",
+                  gravity=[0, -6], sprite="img:art/fx/rock"),
+        {"type": "DelayToDestroyOnStart", "time": 1.8}]},
+    "death_soul": {"name": "DeathSoul", "position": [0, 0.3], "components": [
+        particles(duration=0.2, loop=False, playOnAwake=True, rateOverTime=0,
+                  bursts=[{"time": 0, "count": 12}], maxParticles=14, direction=90, spreadAngle=180,
+                  radius=0.2, startLifetime=[0.5, 0.8], startSpeed=[0.2, 0.6], startSize=[0.16, 0.28],
+                  startSpin=[-90, 90], startColor="#2E2436E6", endColor="#5A4A6A00", endSizeFactor=1.8,
+                  drag=2, sprite="img:art/fx/puff"),
+        particles(sortingOrder=1, duration=0.5, loop=False, playOnAwake=True, rateOverTime=0,
+                  bursts=[{"time": 0, "count": 8}, {"time": 0.25, "count": 6}], maxParticles=16, direction=90,
+                  spreadAngle=50, radius=0.15, startLifetime=[0.8, 1.2], startSpeed=[0.5, 1.0],
+                  startSize=[0.12, 0.22], startSpin=[-120, 120], startColor="#9CF0A0FF", endColor="#3FAF6A00",
+                  endSizeFactor=1.4, gravity=[0, 0.5], drag=1, sprite="img:art/fx/wisp"),
+        {"type": "DelayToDestroyOnStart", "time": 1.8}]},
+    "death_vanish": {"name": "DeathVanish", "position": [0, 0.3], "components": [
+        particles(duration=0.15, loop=False, playOnAwake=True, rateOverTime=0,
+                  bursts=[{"time": 0, "count": 20}], maxParticles=24, direction=90, spreadAngle=360,
+                  radius=0.18, startLifetime=[0.45, 0.75], startSpeed=[0.5, 1.2], startSize=[0.2, 0.34],
+                  startSpin=[-120, 120], startColor="#2A2630F2", endColor="#5A546400", endSizeFactor=2,
+                  drag=3.5, sprite="img:art/fx/puff"),
+        {"type": "DelayToDestroyOnStart", "time": 1.0}]},
 }
 
 

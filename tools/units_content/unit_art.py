@@ -41,6 +41,15 @@ PARTS = {
     "fx/wisp": svg(48, 48,
         '<path d="M24 4 C34 10 40 20 36 30 C33 38 26 44 18 42 C26 38 28 30 22 26 C14 22 12 12 24 4 Z" '
         'fill="#FFFFFF" opacity="0.85"/>\n'),
+    # Death debris, white with a dark rim, tinted by the particle colours: a bone, a rock chunk.
+    "fx/bone": svg(48, 20,
+        f'<path d="M10 6 C6 1 0.5 4 3 8.5 C0 11.5 4 17.5 9 13 L39 13 C44 17.5 48 11.5 45 8.5 C47.5 4 42 1 38 6 Z" '
+        f'fill="#FFFFFF" stroke="{OUT}" stroke-width="2.5" stroke-linejoin="round"/>\n'),
+    "fx/rock": svg(40, 36,
+        f'<path d="M6 12 L17 3 L32 6 L38 19 L30 33 L12 34 L2 24 Z" fill="#FFFFFF" stroke="{OUT}" stroke-width="3" '
+        'stroke-linejoin="round"/>\n'
+        '<path d="M17 3 L32 6 L27 15 L13 14 Z" fill="#FFFFFF"/>\n'
+        f'<path d="M13 14 L27 15 L30 33 M27 15 L38 19" fill="none" stroke="{OUT}" stroke-width="1.6" opacity="0.45"/>\n'),
     # A healing cross, white with a dark rim so it reads over grass and figures alike.
     "fx/heal_plus": svg(40, 40,
         f'<path d="M15 4 L25 4 L25 15 L36 15 L36 25 L25 25 L25 36 L15 36 L15 25 L4 25 L4 15 L15 15 Z" '
