@@ -13,6 +13,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/script/script_driver.h"
+#include "platform/script/script_number.h"
 
 namespace wl {
 namespace {
@@ -46,12 +47,11 @@ std::string Show(ScriptDriver& driver, const std::string& kind) {
 std::string Ad(ScriptDriver& driver, const Args& a) {
   if (a.size() == 2 && a[0] == "show") return Show(driver, a[1]);
   if (a.size() == 2 && a[0] == "fail") {
-    char* end = nullptr;
-    long n = std::strtol(a[1].c_str(), &end, 10);
-    if (a[1].empty() || *end != '\0' || n < 0) return "usage: ad fail N";
+    int n = 0;
+    if (!ScriptNumber::Parse(a[1], n) || n < 0) return "usage: ad fail N";
     auto* house = dynamic_cast<HouseAdNetwork*>(&Ads::Network());
     if (!house) return "the ad network is not the house network";
-    house->FailNextLoads(static_cast<int>(n), {AdError::kNetwork, "Network unreachable"});
+    house->FailNextLoads(n, {AdError::kNetwork, "Network unreachable"});
     return "";
   }
   return "usage: ad show interstitial|rewarded | ad fail N";

@@ -7,13 +7,13 @@
 //   apps count N         the promoted list holds N apps (fails while there is none)
 
 #include <chrono>
-#include <cstdlib>
 #include <string>
 #include <thread>
 
 #include "ads/load_list_ads.h"
 #include "platform/core/engine.h"
 #include "platform/script/script_driver.h"
+#include "platform/script/script_number.h"
 #include "platform/web/http.h"
 
 namespace wl {
@@ -22,9 +22,9 @@ namespace {
 using Args = ScriptDriver::Args;
 
 std::string Web(ScriptDriver& driver, const Args& a) {
-  char* end = nullptr;
-  const double seconds = a.size() == 2 ? std::strtod(a[1].c_str(), &end) : 0;
-  if (a.size() != 2 || a[0] != "idle" || !end || *end || !(seconds > 0)) return "usage: web idle SECONDS";
+  double seconds = 0;
+  if (a.size() != 2 || a[0] != "idle" || !ScriptNumber::Parse(a[1], seconds) || !(seconds > 0))
+    return "usage: web idle SECONDS";
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (Http::Service().PendingCount() > 0) {
     if (std::chrono::steady_clock::now() > deadline)
@@ -36,9 +36,8 @@ std::string Web(ScriptDriver& driver, const Args& a) {
 }
 
 std::string Apps(ScriptDriver&, const Args& a) {
-  char* end = nullptr;
-  const long want = a.size() == 2 ? std::strtol(a[1].c_str(), &end, 10) : -1;
-  if (a.size() != 2 || a[0] != "count" || !end || *end) return "usage: apps count N";
+  long want = -1;
+  if (a.size() != 2 || a[0] != "count" || !ScriptNumber::Parse(a[1], want)) return "usage: apps count N";
   const LoadListAds* list = LoadListAds::instane.get();
   const AppData* data = list ? list->Appdata() : nullptr;
   if (!data) return "no promoted list";

@@ -10,13 +10,13 @@
 //   audio clear                    forget what played so far
 
 #include <chrono>
-#include <cstdlib>
 #include <string>
 #include <thread>
 
 #include "platform/audio/sound.h"
 #include "platform/core/engine.h"
 #include "platform/script/script_driver.h"
+#include "platform/script/script_number.h"
 
 namespace wl {
 namespace {
@@ -27,8 +27,10 @@ std::string AudioCommand(ScriptDriver& driver, const Args& a) {
   AudioSystem* audio = Sound::Get();
   if (!audio) return "no audio system";
   if (a.size() == 2 && a[0] == "ready") {
+    double seconds = 0;
+    if (!ScriptNumber::Parse(a[1], seconds) || seconds < 0) return "usage: audio ready SECONDS";
     const auto giveUp = std::chrono::steady_clock::now() +
-                        std::chrono::milliseconds(static_cast<long>(std::atof(a[1].c_str()) * 1000));
+                        std::chrono::milliseconds(static_cast<long>(seconds * 1000));
     constexpr float kFrame = 1.0f / 60;
     while (!audio->IsReady() && std::chrono::steady_clock::now() < giveUp) {
       driver.engine().Frame(kFrame);

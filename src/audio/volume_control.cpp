@@ -1,5 +1,6 @@
 #include "audio/volume_control.h"
 
+#include "audio/player_buses.h"
 #include "platform/audio/sound.h"
 #include "progress/data_manager.h"
 
@@ -8,8 +9,9 @@ namespace wl {
 void VolumeControl::ApplyVolumes(const GameConfigurations& configs) {
   AudioSystem* audio = Sound::Get();
   if (!audio) return;
-  audio->SetBusScale("SFX", configs.soundVolume * 2);
-  audio->SetBusScale("MusicBG", configs.musicVolume * 2);
+  for (const char* bus : PlayerBuses::kSoundBuses)
+    audio->SetBusScale(bus, configs.soundVolume * 2);
+  audio->SetBusScale(PlayerBuses::kMusicBus, configs.musicVolume * 2);
 }
 
 void VolumeControl::Start() {

@@ -14,8 +14,8 @@ class VolumeControl : public Component {
   Ref<Slider> sound;
   Ref<Slider> music;
 
-  /// Applies stored volumes to the output: the sound volume scales "SFX" and the buses
-  /// below it, the music volume "MusicBG" and the battle music below it. The default 0.5
+  /// Applies stored volumes to the output: the sound volume scales the three effect
+  /// buses, the music volume "MusicBG" and the battle music below it. The default 0.5
   /// plays the mix as authored; 1 plays it up to twice as loud, 0 silences it.
   static void ApplyVolumes(const GameConfigurations& configs);
 

@@ -15,7 +15,6 @@
 // Values compare as text: a JSON text value by its contents, anything else by its JSON
 // form ("true", "12", "[1,2]"); "has" looks for VALUE among the elements of an array.
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -24,6 +23,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/type_registry.h"
 #include "platform/script/script_driver.h"
+#include "platform/script/script_number.h"
 #include "platform/storage/storage.h"
 #include "platform/ui/button.h"
 #include "platform/ui/toggle.h"
@@ -34,12 +34,6 @@ namespace {
 using Args = ScriptDriver::Args;
 
 bool IsEnemyTag(const std::string& tag) { return tag == "Enemy" || tag == "FlyingEnemy"; }
-
-bool ParseNumber(const std::string& s, double& out) {
-  char* end = nullptr;
-  out = std::strtod(s.c_str(), &end);
-  return !s.empty() && end && *end == '\0';
-}
 
 /// Hurts every live unit whose tag passes `want`. Returns how many were hit.
 template <class Want>
@@ -93,7 +87,7 @@ std::string Compare(const std::string& what, const Json& actual, const std::stri
   }
   if (op == "atleast") {
     double want = 0;
-    if (!ParseNumber(expected, want)) return "atleast takes a number";
+    if (!ScriptNumber::Parse(expected, want)) return "atleast takes a number";
     if (actual.is_number() && actual.get<double>() >= want) return "";
     return what + " is " + actual.dump() + ", expected at least " + expected;
   }
@@ -101,11 +95,9 @@ std::string Compare(const std::string& what, const Json& actual, const std::stri
 }
 
 std::string Damage(ScriptDriver& driver, const Args& a) {
-  long amount = 0;
-  char* end = nullptr;
-  if (a.size() != 2) return "usage: damage all|auto|TAG AMOUNT";
-  amount = std::strtol(a[1].c_str(), &end, 10);
-  if (a[1].empty() || *end != '\0' || amount < 0) return "usage: damage all|auto|TAG AMOUNT";
+  int amount = 0;
+  if (a.size() != 2 || !ScriptNumber::Parse(a[1], amount) || amount < 0)
+    return "usage: damage all|auto|TAG AMOUNT";
   if (a[0] == "auto") {
     ScriptAutoDamage* current = FindObjectOfType<ScriptAutoDamage>();
     if (amount == 0) {
@@ -117,12 +109,12 @@ std::string Damage(ScriptDriver& driver, const Args& a) {
       DontDestroyOnLoad(go);
       current = go->AddComponent<ScriptAutoDamage>();
     }
-    current->amount = static_cast<int>(amount);
+    current->amount = amount;
     return "";
   }
   const std::string tag = a[0];
-  if (tag == "all") DamageAll(static_cast<int>(amount), IsEnemyTag);
-  else DamageAll(static_cast<int>(amount), [&tag](const std::string& t) { return t == tag; });
+  if (tag == "all") DamageAll(amount, IsEnemyTag);
+  else DamageAll(amount, [&tag](const std::string& t) { return t == tag; });
   return "";
 }
 
@@ -146,7 +138,7 @@ std::string Click(ScriptDriver& driver, const Args& a) {
 
 std::string WaitFor(ScriptDriver& driver, const Args& a) {
   double seconds = 0;
-  if (a.size() < 3 || a[0] != "log" || !ParseNumber(a.back(), seconds) || seconds < 0)
+  if (a.size() < 3 || a[0] != "log" || !ScriptNumber::Parse(a.back(), seconds) || seconds < 0)
     return "usage: waitfor log TEXT SECONDS";
   std::string text;
   for (size_t i = 1; i + 1 < a.size(); ++i) text += (i > 1 ? " " : "") + a[i];

@@ -1,5 +1,6 @@
 set(FOLDER_SOURCES
   battle_results.cpp
+  battle_scene_check.cpp
   battle_script_commands.cpp
   battle_shortcuts.cpp
   button_pause.cpp

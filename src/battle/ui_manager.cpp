@@ -306,7 +306,13 @@ void UiManager::HandlePointer() {
   // An open dialog is modal: its taps are its own, and a drag stops under it.
   if (UiKit::AnyDialogOpen()) cameraIsDragged = false;
   if (Input::GetMouseButtonDown(0)) PointerPressed(Input::mousePosition());
-  if (Input::GetMouseButtonUp(0)) PointerReleased(Input::mousePosition());
+  if (Input::GetMouseButtonCanceled(0)) {
+    // The focus was lost mid-press: the player tapped nothing.
+    cameraIsDragged = false;
+    objDraged = nullptr;
+  } else if (Input::GetMouseButtonUp(0)) {
+    PointerReleased(Input::mousePosition());
+  }
   if (cameraIsDragged) DragCamera(Input::mousePosition());
 }
 
@@ -486,10 +492,7 @@ Routine UiManager::VictorySequence() {
   HoldEndState();
   if (DataManager* data = DataManager::instance.get()) {
     std::string scene = sceneName();
-    GameProgressData& p = data->progress;
-    p.lastCompetedLevel = scene;
-    p.Open(scene);
-    p.Open(NextMapScene(scene));
+    data->progress.Win(scene, NextMapScene(scene));
     data->SaveGameProgress();
   }
   Log::Info("UiManager: victory, battle paused");

@@ -47,6 +47,7 @@ Routine AttackMelee::Strike(Ref<Transform> target) {
   // Every blow sounds the common "Attack" group, unless the unit has a blow of its own (a
   // golem's thud, a hound's bite).
   Sound::PlayGroup(sfx.empty() ? std::string("Attack") : sfx);
+  Landed(target.get());
 }
 
 void AttackMelee::LostTarget(Transform*, int) {

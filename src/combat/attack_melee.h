@@ -28,6 +28,8 @@ class AttackMelee : public Attack {
  protected:
   void Awake() override;
   void FixedUpdate() override;
+  /// Called once a blow has hurt a living `target`, after its damage and sound; nothing here.
+  virtual void Landed(Transform* target) { (void)target; }
 
  private:
   Routine Strike(Ref<Transform> target);

@@ -4,21 +4,15 @@
 //   waitspawn NAME [COUNT] SECONDS   run frames until at least COUNT (default 1) live objects
 //                                    named NAME are in the loaded scenes; fail after SECONDS
 
-#include <cstdlib>
 #include <string>
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/script/script_driver.h"
+#include "platform/script/script_number.h"
 
 namespace wl {
 namespace {
-
-bool ParseNumber(const std::string& s, double& out) {
-  char* end = nullptr;
-  out = std::strtod(s.c_str(), &end);
-  return !s.empty() && end && *end == '\0';
-}
 
 int CountNamed(Engine& engine, const std::string& name) {
   int n = 0;
@@ -27,9 +21,10 @@ int CountNamed(Engine& engine, const std::string& name) {
 }
 
 std::string WaitSpawn(ScriptDriver& driver, const ScriptDriver::Args& a) {
-  double count = 1, seconds = 0;
-  const bool ok = (a.size() == 2 && ParseNumber(a[1], seconds)) ||
-                  (a.size() == 3 && ParseNumber(a[1], count) && ParseNumber(a[2], seconds));
+  int count = 1;
+  double seconds = 0;
+  const bool ok = (a.size() == 2 && ScriptNumber::Parse(a[1], seconds)) ||
+                  (a.size() == 3 && ScriptNumber::Parse(a[1], count) && ScriptNumber::Parse(a[2], seconds));
   if (!ok || seconds < 0 || count < 1) return "usage: waitspawn NAME [COUNT] SECONDS";
   Engine& engine = driver.engine();
   constexpr float kFrame = 1.0f / 60;

@@ -64,19 +64,25 @@ Routine DamageTaker::Flash() {
     return spriteRef ? &spriteRef->color : nullptr;
   };
   Color remembered = colour() ? *colour() : Color::White();
+  Color written = remembered;
   float c = 0;
   const float h = damageDisplayTime / 2;
   while (c < damageDisplayTime) {
     float r = c - 2 * h * std::floor(c / (2 * h));
     r = std::clamp(r, 0.0f, 2 * h);
     float t = std::clamp(h - std::abs(r - h), 0.0f, 1.0f);
-    if (Color* target = colour())
-      *target = Color{remembered.r * (1 - t), remembered.g * (1 - t), remembered.b * (1 - t),
-                       remembered.a + (1 - remembered.a) * t};
+    if (Color* target = colour()) {
+      // Someone else tinted the unit meanwhile (a chill starting or ending): that is the
+      // colour to flash from and to leave behind.
+      if (!(*target == written)) remembered = *target;
+      written = Color{remembered.r * (1 - t), remembered.g * (1 - t), remembered.b * (1 - t),
+                      remembered.a + (1 - remembered.a) * t};
+      *target = written;
+    }
     co_await WaitFixedStep();
     c += Time::fixedDeltaTime();
   }
-  if (Color* target = colour()) *target = remembered;
+  if (Color* target = colour()) *target = *target == written ? remembered : *target;
   flashRunning = false;
 }
 

@@ -14,6 +14,7 @@ set(FOLDER_SOURCES
   attack.cpp
   attack_melee.cpp
   attack_ranged.cpp
+  attack_slam.cpp
   bullet_arrow.cpp
   bullet_bold.cpp
   bullet_firer.cpp
@@ -28,6 +29,7 @@ set(FOLDER_SOURCES
   nav_agent.cpp
   sprite_sorting.cpp
   super_ball.cpp
+  trample.cpp
   wall_break.cpp
   witch_swamp.cpp
 )

@@ -25,7 +25,8 @@ void DataManager::Awake() {
   DialogPause::showRankList = DialogRankList::Show;
   UpdateDataVersion();
   LoadGameProgress();
-  LoadGameConfigs();
+  // A first start writes the settings too, so all three files exist from then on.
+  if (!ReadRecord(kGameConfigsFile, "GameConfigurations", configs)) SaveGameConfigs();
   LoadGameRecords();
   // Key 7 (ice tower) is added by the upgrade screen when it first needs it.
   for (int id : {TowerID_ballista_id, TowerID_barrack_id, TowerID_cannon_id,
@@ -67,7 +68,13 @@ void DataManager::SaveGameProgress() {
   WriteRecord(kGameProgressFile, "GameProgressData", progress);
 }
 
-void DataManager::LoadGameProgress() { ReadRecord(kGameProgressFile, "GameProgressData", progress); }
+void DataManager::LoadGameProgress() {
+  if (!ReadRecord(kGameProgressFile, "GameProgressData", progress)) return;
+  // Files from before victories were kept: the victories they still show.
+  Storage* storage = Storage::Current();
+  std::optional<Json> fields = storage->Records().Read(kGameProgressFile, "GameProgressData");
+  if (fields && fields->is_object() && !fields->contains("wonLevels")) progress.RecoverWonLevels();
+}
 
 void DataManager::SaveGameConfigs() { WriteRecord(kGameConfigsFile, "GameConfigurations", configs); }
 

@@ -68,7 +68,7 @@ void LevelChoose::Start() {
     if (World* world = World::Current()) world->LoadScene("MainMenu", LoadSceneMode::Single);
     return;
   }
-  for (const char* first : {"Map1", "Map2"})
+  for (const char* first : GameProgressData::kOpenFromTheStart)
     if (dm->progress.Open(first)) dm->SaveGameProgress();
 
   const std::vector<MapList::Level>* list = dm->getMapList();

@@ -1,6 +1,5 @@
 #include "progress/mode_select_panel.h"
 
-#include <charconv>
 
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
@@ -23,17 +22,6 @@ std::string ModeSelectPanel::scene;
 
 namespace {
 std::string SaveFile(const std::string& scene) { return scene + ".kvf"; }
-
-// The number in "Map7" or "Map 7"; false for any other name.
-bool MapNumber(const std::string& scene, int& n) {
-  std::string rest = scene;
-  if (rest.rfind("Map ", 0) == 0) rest.erase(0, 4);
-  else if (rest.rfind("Map", 0) == 0) rest.erase(0, 3);
-  else return false;
-  const char* end = rest.data() + rest.size();
-  auto [p, ec] = std::from_chars(rest.data(), end, n);
-  return ec == std::errc() && p == end && !rest.empty();
-}
 
 void SetShown(Component* c, bool shown) {
   if (c) c->gameObject()->SetActive(shown);
@@ -79,8 +67,6 @@ void ModeSelectPanel::SetUpShow(const std::string& sceneName, const std::string&
                                 int requireLevel, const std::string& /*rankingMap*/) {
   Show();
   scene = sceneLevel;
-  int n = 0;
-  const std::string nextScene = MapNumber(sceneLevel, n) ? "Map" + std::to_string(n + 1) : "";
 
   UiKit::SetText(txt_Title.get(), MapList::DisplayName(sceneName));
   UiKit::SetText(txt_Require_Level.get(),
@@ -96,8 +82,8 @@ void ModeSelectPanel::SetUpShow(const std::string& sceneName, const std::string&
 
   DataManager* dm = DataManager::instance.get();
   const bool levelReached = dm && dm->progress.level_player >= requireLevel;
-  // The next map opens when this map's campaign is won.
-  const bool campaignWon = dm && !nextScene.empty() && dm->progress.IsOpened(nextScene);
+  // Its own victory, not the next map being open: some maps are open from the start.
+  const bool campaignWon = dm && dm->progress.IsWon(scene);
   if (Button* b = btn_Endless.get()) b->interactable = levelReached && campaignWon;
   if (Toggle* t = check_Require_Level.get()) t->SetIsOnWithoutNotify(levelReached);
   if (Toggle* t = check_Require_Camp.get()) t->SetIsOnWithoutNotify(campaignWon);

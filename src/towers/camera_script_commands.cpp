@@ -5,7 +5,6 @@
 //   camera x|y|size atleast|atmost V  fail unless the main camera's position or half-height
 //                                     is at least / at most V
 
-#include <cstdlib>
 #include <string>
 
 #include "combat/damage_taker.h"
@@ -16,6 +15,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/script/script_driver.h"
+#include "platform/script/script_number.h"
 #include "platform/ui/ui_raycast.h"
 
 namespace wl {
@@ -55,12 +55,10 @@ std::string TapUnit(ScriptDriver& driver, const Args& a) {
 
 std::string CameraCheck(ScriptDriver&, const Args& a) {
   const char* usage = "usage: camera x|y|size atleast|atmost VALUE";
-  if (a.size() != 3) return usage;
+  double want = 0;
+  if (a.size() != 3 || !ScriptNumber::Parse(a[2], want)) return usage;
   Camera* camera = Camera::main();
   if (!camera) return "no camera";
-  char* end = nullptr;
-  double want = std::strtod(a[2].c_str(), &end);
-  if (a[2].empty() || *end != '\0') return usage;
   Vector3 at = camera->transform()->position();
   double value = 0;
   if (a[0] == "x") value = at.x;

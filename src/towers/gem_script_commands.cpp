@@ -19,6 +19,7 @@
 #include "platform/input/input_system.h"
 #include "platform/render/camera.h"
 #include "platform/script/script_driver.h"
+#include "platform/script/script_number.h"
 #include "progress/data_manager.h"
 #include "towers/gem.h"
 
@@ -33,18 +34,12 @@ Gem* LyingGem(bool chest = false) {
   return nullptr;
 }
 
-bool ParseWhole(const std::string& s, long& out) {
-  char* end = nullptr;
-  out = std::strtol(s.c_str(), &end, 10);
-  return !s.empty() && end && *end == '\0';
-}
-
 std::string Gems(ScriptDriver&, const ScriptDriver::Args& a) {
-  long n = 0;
-  if (a.size() != 1 || !ParseWhole(a[0], n) || n < 0) return "usage: gems N";
+  int n = 0;
+  if (a.size() != 1 || !ScriptNumber::Parse(a[0], n) || n < 0) return "usage: gems N";
   DataManager* data = DataManager::instance.get();
   if (!data) return "no data manager";
-  data->progress.gem = static_cast<int>(n);
+  data->progress.gem = n;
   data->SaveGameProgress();
   EventManager::TriggerEvent("GemChange", nullptr, std::to_string(n));
   return "";
@@ -65,9 +60,8 @@ void KillInView() {
 
 std::string WaitGem(ScriptDriver& driver, const ScriptDriver::Args& a) {
   const char* usage = "usage: waitgem SECONDS [kill] [chest]";
-  char* end = nullptr;
-  double seconds = !a.empty() ? std::strtod(a[0].c_str(), &end) : -1;
-  if (a.empty() || a[0].empty() || *end != '\0' || seconds < 0) return usage;
+  double seconds = -1;
+  if (a.empty() || !ScriptNumber::Parse(a[0], seconds) || seconds < 0) return usage;
   bool kill = false, chest = false;
   for (size_t i = 1; i < a.size(); ++i) {
     if (a[i] == "kill") kill = true;

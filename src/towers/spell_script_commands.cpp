@@ -12,7 +12,6 @@
 //                                  name holds NAME (a status object such as "SmartIce")
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/script/script_driver.h"
+#include "platform/script/script_number.h"
 
 namespace wl {
 namespace {
@@ -37,12 +37,8 @@ std::vector<Marked>& MarkedUnits() {
 }
 
 bool ParseFloats(const Args& a, size_t from, size_t count, float* out) {
-  for (size_t i = 0; i < count; ++i) {
-    const std::string& s = a[from + i];
-    char* end = nullptr;
-    out[i] = std::strtof(s.c_str(), &end);
-    if (s.empty() || *end != '\0') return false;
-  }
+  for (size_t i = 0; i < count; ++i)
+    if (!ScriptNumber::Parse(a[from + i], out[i])) return false;
   return true;
 }
 
@@ -82,7 +78,8 @@ std::string Hurt(ScriptDriver&, const Args& a) {
     return "";
   }
   if (a.size() == 2 && a[0] == "check") {
-    const int want = std::atoi(a[1].c_str());
+    int want = 0;
+    if (!ScriptNumber::Parse(a[1], want)) return "usage: hurt check MIN";
     int hurt = 0, damage = 0;
     for (const Marked& m : marked) {
       DamageTaker* unit = m.unit.get();
@@ -97,7 +94,8 @@ std::string Hurt(ScriptDriver&, const Args& a) {
     return std::string(line) + ", expected at least " + a[1] + " hurt";
   }
   if (a.size() == 3 && a[0] == "status") {
-    const int want = std::atoi(a[2].c_str());
+    int want = 0;
+    if (!ScriptNumber::Parse(a[2], want)) return "usage: hurt status NAME MIN";
     int carrying = 0;
     for (const Marked& m : marked) {
       DamageTaker* unit = m.unit.get();

@@ -32,7 +32,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "battle/event_manager.h"
@@ -52,6 +51,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/script/script_driver.h"
+#include "platform/script/script_number.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_layout.h"
 #include "towers/building_place.h"
@@ -72,11 +72,11 @@ int Gold() {
 }
 
 std::string WaitGold(ScriptDriver& driver, const ScriptDriver::Args& a) {
-  char* end = nullptr;
-  long amount = a.size() == 2 ? std::strtol(a[0].c_str(), &end, 10) : -1;
-  if (a.size() != 2 || a[0].empty() || *end != '\0') return "usage: waitgold AMOUNT SECONDS";
-  double seconds = std::strtod(a[1].c_str(), &end);
-  if (a[1].empty() || *end != '\0' || seconds < 0) return "usage: waitgold AMOUNT SECONDS";
+  int amount = 0;
+  double seconds = 0;
+  if (a.size() != 2 || !ScriptNumber::Parse(a[0], amount) || !ScriptNumber::Parse(a[1], seconds) ||
+      seconds < 0)
+    return "usage: waitgold AMOUNT SECONDS";
   constexpr float kFrame = 1.0f / 60;
   for (double waited = 0; waited <= seconds; waited += kFrame) {
     if (Gold() >= amount) return "";
@@ -137,9 +137,8 @@ std::string Status(ScriptDriver& driver, const ScriptDriver::Args& a) {
     LogStatus();
     return "";
   }
-  char* end = nullptr;
-  double every = a.size() == 2 ? std::strtod(a[1].c_str(), &end) : -1;
-  if (a.size() != 2 || a[0] != "every" || a[1].empty() || *end != '\0' || every < 0)
+  double every = -1;
+  if (a.size() != 2 || a[0] != "every" || !ScriptNumber::Parse(a[1], every) || every < 0)
     return "usage: status | status every SECONDS";
   ScriptStatusReporter* current = FindObjectOfType<ScriptStatusReporter>();
   if (every == 0) {
@@ -193,9 +192,9 @@ std::string Hold(const DefendPoint& point) {
 }
 
 std::string WaitSquad(ScriptDriver& driver, const ScriptDriver::Args& a) {
-  char* end = nullptr;
-  double seconds = a.size() == 3 ? std::strtod(a[2].c_str(), &end) : -1;
-  if (a.size() != 3 || (a[1] != "fight" && a[1] != "hold") || a[2].empty() || *end != '\0' || seconds < 0)
+  double seconds = -1;
+  if (a.size() != 3 || (a[1] != "fight" && a[1] != "hold") || !ScriptNumber::Parse(a[2], seconds) ||
+      seconds < 0)
     return "usage: waitsquad PLACE fight|hold SECONDS";
   auto point = [&]() -> DefendPoint* {
     GameObject* place = GameObject::Find(a[0]);
@@ -225,11 +224,11 @@ bool Burning(const GameObject* unit) {
 }
 
 std::string WaitBurn(ScriptDriver& driver, const ScriptDriver::Args& a) {
-  char* end = nullptr;
-  long ticks = a.size() == 3 ? std::strtol(a[1].c_str(), &end, 10) : -1;
-  if (a.size() != 3 || a[1].empty() || *end != '\0' || ticks < 1) return "usage: waitburn NAME TICKS SECONDS";
-  double seconds = std::strtod(a[2].c_str(), &end);
-  if (a[2].empty() || *end != '\0' || seconds < 0) return "usage: waitburn NAME TICKS SECONDS";
+  long ticks = -1;
+  double seconds = -1;
+  if (a.size() != 3 || !ScriptNumber::Parse(a[1], ticks) || ticks < 1 ||
+      !ScriptNumber::Parse(a[2], seconds) || seconds < 0)
+    return "usage: waitburn NAME TICKS SECONDS";
   constexpr float kFrame = 1.0f / 60;
   Ref<GameObject> unit;
   int last = 0;
@@ -343,9 +342,9 @@ std::string OpenRing(ScriptDriver& driver, const Ref<Tower>& tower, const std::s
 }
 
 std::string Build(ScriptDriver& driver, const ScriptDriver::Args& a) {
-  char* end = nullptr;
-  double seconds = a.size() == 3 ? std::strtod(a[2].c_str(), &end) : -1;
-  if (a.size() != 3 || a[2].empty() || *end != '\0' || seconds < 0) return "usage: build PLACE ICON SECONDS";
+  double seconds = -1;
+  if (a.size() != 3 || !ScriptNumber::Parse(a[2], seconds) || seconds < 0)
+    return "usage: build PLACE ICON SECONDS";
   const std::string notBought = "Build: " + a[0] + " " + a[1] + " not bought, the battle is over";
   // A finished battle leaves the rest of a build order unbought, whatever it names.
   if (BattleOver(driver)) {

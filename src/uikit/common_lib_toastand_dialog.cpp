@@ -44,7 +44,7 @@ void CommonLib_ToastandDialog::LoadSetting() {
     setting_MusicBG = false;
     SetMuted(kMusicBus, true);
   }
-  // Only "SFX" at start: "Weapon" and "UI" sit below it, so they fall silent with it.
+  // Only "SFX" at start: "Weapon" and "UI" keep the state they have until the switch is used.
   setting_SoundEffect = PlayerPrefs::GetInt("SoundEffect", 1) == 1;
   SetMuted(kSoundBus, !setting_SoundEffect);
 }
@@ -66,7 +66,7 @@ void CommonLib_ToastandDialog::switchMusicBG(bool isChecked) {
 
 void CommonLib_ToastandDialog::switchSoundEffect(bool isChecked) {
   setSoundSetting(isChecked);
-  for (const char* bus : {"Weapon", "UI", kSoundBus}) SetMuted(bus, !isChecked);
+  for (const char* bus : PlayerBuses::kSoundBuses) SetMuted(bus, !isChecked);
 }
 
 void CommonLib_ToastandDialog::ResetRun() {

@@ -8,6 +8,8 @@
 // written by the switches; "BGGame" is read at start only where "MusicBG" was never
 // written, so a music choice once made is what the next start restores.
 
+#include "audio/player_buses.h"
+
 namespace wl {
 
 class CommonLib_ToastandDialog {
@@ -27,11 +29,9 @@ class CommonLib_ToastandDialog {
   /// Fade time of every kit dialog, seconds of real time.
   static constexpr float durationAnimDialog = 0.2f;
 
-  /// The buses the switches drive. Every music bus sits below kMusicBus and the sound
-  /// buses below kSoundBus in content/audio/groups.json, so muting the top one silences
-  /// the rest.
-  static constexpr const char* kMusicBus = "MusicBG";
-  static constexpr const char* kSoundBus = "SFX";
+  /// The buses the switches drive (audio/player_buses.h).
+  static constexpr const char* kMusicBus = PlayerBuses::kMusicBus;
+  static constexpr const char* kSoundBus = PlayerBuses::kSoundBus;
 
   /// Applies the stored switches to the audio buses, once per run (later calls do
   /// nothing). Music: 1 turns it on, 0 off, any other value changes nothing. Sound: 1 on,

@@ -7,11 +7,11 @@
 //   toast TEXT                   a white one-line toast, as the game shows its notices
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "platform/core/time.h"
 #include "platform/script/script_driver.h"
+#include "platform/script/script_number.h"
 #include "uikit/toast.h"
 #include "uikit/ui_kit.h"
 
@@ -31,10 +31,9 @@ std::string Dialog(ScriptDriver&, const Args& a) {
   return "";
 }
 
-std::string TimeScale(ScriptDriver&, const Args& a) {
-  char* end = nullptr;
-  double want = a.size() == 2 ? std::strtod(a[1].c_str(), &end) : 0;
-  if (a.size() != 2 || a[0] != "is" || !end || *end) return "usage: timescale is VALUE";
+std::string TimeScaleIs(ScriptDriver&, const Args& a) {
+  double want = 0;
+  if (a.size() != 2 || a[0] != "is" || !ScriptNumber::Parse(a[1], want)) return "usage: timescale is VALUE";
   if (std::fabs(Time::timeScale() - want) > 1e-4)
     return "time scale is " + std::to_string(Time::timeScale()) + ", expected " + a[1];
   return "";
@@ -49,7 +48,7 @@ std::string ShowToast(ScriptDriver&, const Args& a) {
 
 [[maybe_unused]] const bool registered = [] {
   ScriptDriver::RegisterGlobal("dialog", Dialog);
-  ScriptDriver::RegisterGlobal("timescale", TimeScale);
+  ScriptDriver::RegisterGlobal("timescale", TimeScaleIs);
   ScriptDriver::RegisterGlobal("toast", ShowToast);
   return true;
 }();

@@ -10,6 +10,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
 #include "uikit/pools.h"
 #include "uikit/ui_kit.h"
 
@@ -68,6 +69,14 @@ void SetLabel(Label* label, const std::string& text, const Color* color) {
   if (color) label->color = *color;
 }
 
+// How far the toasts on screen move for the new one: its own height, so that stacked toasts
+// never cover each other, and at least `atLeast` world units.
+float Step(GameObject* toast, float atLeast) {
+  const RectTransform* rt = toast->GetComponent<RectTransform>();
+  if (!rt) return atLeast;
+  return std::max(atLeast, rt->rect().height * toast->transform()->lossyScale().y);
+}
+
 // Every toast on screen whose tag contains `tagPart` moves down by `by` (the new one too).
 void PushDown(GameObject* root, const char* tagPart, float by) {
   for (Transform* child : root->transform()->children())
@@ -103,7 +112,7 @@ void Toast::show(const std::string& str, Color color) {
   if (!s.object) return;
   SetLabel(s.object->GetComponent<Label>(), str, &color);
   s.object->SetActive(true);
-  PushDown(root, "Toast", kShift);
+  PushDown(root, "Toast", Step(s.object, kShift));
   FadeAway(s, kHold, true);
 }
 
@@ -116,7 +125,7 @@ void Toast::showBG(const std::string& str) {
   if (!s.object) return;
   SetLabel(LabelOfChild(s.object, 1), str, nullptr);
   s.object->SetActive(true);
-  PushDown(root, "ToastBG", kShift);
+  PushDown(root, "ToastBG", Step(s.object, kShift));
   FadeAway(s, kHold, true);
 }
 
@@ -129,7 +138,7 @@ void Toast::showToast2(const std::string& content, Color color_text, Color color
   if (!s.object) return;
   SetLabel(LabelOfChild(s.object, 0), content, &color_text);
   if (Image* plate = s.object->GetComponent<Image>()) plate->color = color_bg;
-  PushDown(root, "Toast", kShift);
+  PushDown(root, "Toast", Step(s.object, kShift));
   FadeAway(s, duration - kFade, true);
 }
 
@@ -153,7 +162,7 @@ void Toast::showToastTwoRow(const std::string& title, const std::string& content
       });
     }
   }
-  PushDown(root, "Toast", kShiftTwoRow);
+  PushDown(root, "Toast", Step(s.object, kShiftTwoRow));
   FadeAway(s, duration - kFade, false);
 }
 

@@ -5,8 +5,10 @@
 // real time. Every call does nothing without a registered interface root.
 //
 // Placement: a new toast starts at the centre of the screen (the interface root's
-// position, which is the world origin while the camera rests there) and older toasts
-// move 0.35 world units down (0.8 for two-row toasts). Each message toast is also written
+// position, which is the world origin while the camera rests there) and every toast moves
+// down by the new one's height, at least 0.35 world units (0.8 for two-row toasts): a
+// toast is taller than that at the game's interface scale, and a smaller step would stack
+// three toasts into one unreadable smear. Each message toast is also written
 // to the log as "Toast: <text>", so scripts and bug reports see what the player was told.
 
 #include <string>
@@ -22,6 +24,7 @@ class Toast {
   static constexpr const char* kToastInfo = "Brindlecove/ToastInfo";
   static constexpr const char* kToast3 = "Brindlecove/Toast3";
   static constexpr const char* kToastTwoRow = "Brindlecove/ToastTwoRow";
+  /// The least a new toast moves the others down, world units.
   static constexpr float kShift = 0.35f;
   static constexpr float kShiftTwoRow = 0.8f;
   static constexpr float kHold = 3;

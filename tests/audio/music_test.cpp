@@ -85,8 +85,9 @@ TEST_F(MusicTest, StoredSwitchesApplyAtTheFirstMenuFrameBeforeTheSoundsAreIn) {
   EXPECT_FALSE(CommonLib_ToastandDialog::setting_MusicBG);
   EXPECT_FALSE(CommonLib_ToastandDialog::setting_SoundEffect);
   WaitForSounds();
-  for (const char* bus : {"MusicBG", "BGGame", "SFX", "Weapon", "UI"})
-    EXPECT_TRUE(audio()->IsBusSilenced(bus)) << bus;
+  for (const char* bus : {"MusicBG", "BGGame", "SFX"}) EXPECT_TRUE(audio()->IsBusSilenced(bus)) << bus;
+  for (const char* bus : {"Weapon", "UI"})
+    EXPECT_FALSE(audio()->IsBusSilenced(bus)) << bus << ": untouched until the switch is used";
   ASSERT_EQ(audio()->CurrentPlaylist(), "MusicBG") << "a muted tune still runs";
   EXPECT_TRUE(audio()->History().back().muted);
 }

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "audio/player_buses.h"
 #include "platform/audio/audio_content_loader.h"
 
 namespace wl {
@@ -53,8 +54,9 @@ TEST_F(SoundContentTest, TheSwitchesBusesSitAboveEverythingTheySilence) {
   struct Case {
     const char *bus, *parent;
   };
-  // Muting "SFX" alone at start must silence every effect, "MusicBG" every tune.
-  const Case cases[] = {{"SFX", ""}, {"Weapon", "SFX"}, {"UI", "SFX"}, {"MusicBG", ""},
+  // The sound switch drives the three effect buses, which stand side by side (a stored
+  // "sound off" reaches "SFX" alone at start); "MusicBG" is above every tune.
+  const Case cases[] = {{"SFX", ""}, {"Weapon", ""}, {"UI", ""}, {"MusicBG", ""},
                         {"BGGame", "MusicBG"}};
   for (const Case& c : cases) {
     ASSERT_TRUE(bank().buses.count(c.bus)) << c.bus;
@@ -64,8 +66,9 @@ TEST_F(SoundContentTest, TheSwitchesBusesSitAboveEverythingTheySilence) {
     while (!bank().buses.at(bus).parent.empty()) bus = bank().buses.at(bus).parent;
     return bus;
   };
-  for (const auto& [name, group] : bank().groups) EXPECT_EQ(top(group.bus), "SFX") << name;
-  for (const auto& [name, list] : bank().playlists) EXPECT_EQ(top(list.bus), "MusicBG") << name;
+  const std::set<std::string> effects(std::begin(PlayerBuses::kSoundBuses), std::end(PlayerBuses::kSoundBuses));
+  for (const auto& [name, group] : bank().groups) EXPECT_TRUE(effects.count(top(group.bus))) << name;
+  for (const auto& [name, list] : bank().playlists) EXPECT_EQ(top(list.bus), PlayerBuses::kMusicBus) << name;
 }
 
 // Fields of scene and template components that name a sound to play.

@@ -42,7 +42,7 @@ inline void InstallSounds(AudioSystem& audio) {
   SoundBank bank;
   std::vector<std::string> errors;
   ParseSoundBank(nlohmann::json::parse(R"({
-      "buses": {"SFX": {}, "Weapon": {"parent": "SFX"}, "UI": {"parent": "SFX"},
+      "buses": {"SFX": {}, "Weapon": {}, "UI": {},
                 "MusicBG": {"volume": 0.5}, "BGGame": {"parent": "MusicBG"}},
       "groups": {
         "WaveStart": {"variations": ["sfx/horn"]},

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "audio/sound_test_kit.h"
+#include "platform/input/input_system.h"
+#include "platform/ui/ui_input.h"
 #include "platform/storage/storage.h"
 #include "progress/data_manager.h"
+#include "uikit/dialog_setting.h"
 #include "uikit/setting_load.h"
 
 namespace wl {
@@ -37,12 +40,13 @@ class VolumeControlTest : public soundtest::SoundTest {
 
 TEST_F(VolumeControlTest, SlidersShowTheStoredVolumesAndAMoveSavesBothAtOnce) {
   Load("MainMenu");
+  // Changed in memory only: had showing the sliders saved, the file would hold it.
+  DataManager::instance->configs.soundVolume = 0.3f;
   OpenSettings();
-  EXPECT_FLOAT_EQ(soundSlider->value, 0.5f) << "the defaults of a new player";
-  EXPECT_FLOAT_EQ(musicSlider->value, 0.5f);
-
-  EXPECT_FALSE(Storage::Current()->Files().Exists(DataManager::kGameConfigsFile))
-      << "showing the values saved nothing";
+  EXPECT_FLOAT_EQ(soundSlider->value, 0.3f);
+  EXPECT_FLOAT_EQ(musicSlider->value, 0.5f) << "the default of a new player";
+  ASSERT_TRUE(StoredConfigs());
+  EXPECT_FLOAT_EQ((*StoredConfigs())["soundVolume"].get<float>(), 0.5f) << "showing the values saved nothing";
   soundSlider->SetValue(0.8f);
   std::optional<Json> saved = StoredConfigs();
   ASSERT_TRUE(saved);
@@ -72,7 +76,8 @@ TEST_F(VolumeControlTest, TheVolumesScaleTheSoundAndMusicBusesFromTheStart) {
   EXPECT_FLOAT_EQ(audio()->BusScale("SFX"), 1) << "nothing applied before a move";
   soundSlider->SetValue(0.25f);
   musicSlider->SetValue(1.0f);
-  EXPECT_FLOAT_EQ(audio()->BusScale("SFX"), 0.5f) << "0.5 is the mix as authored";
+  for (const char* bus : {"Weapon", "UI", "SFX"})
+    EXPECT_FLOAT_EQ(audio()->BusScale(bus), 0.5f) << bus << ": 0.5 is the mix as authored";
   EXPECT_FLOAT_EQ(audio()->BusScale("MusicBG"), 2.0f);
 
   Start();
@@ -92,6 +97,36 @@ TEST_F(VolumeControlTest, WithoutGameDataTheSlidersStayAndNothingIsSaved) {
   EXPECT_FLOAT_EQ(soundSlider->value, 0.9f);
   EXPECT_FALSE(Storage::Current()->Files().Exists(DataManager::kGameConfigsFile));
   EXPECT_FLOAT_EQ(audio()->BusScale("SFX"), 1);
+}
+
+using GameVolumeTest = soundtest::GameSoundTest;
+
+TEST_F(GameVolumeTest, TheSettingsDialogHasAVolumeSliderUnderEachSwitch) {
+  Load("MainMenu");
+  engine->Frame(kFrame);
+  DialogSetting::Show();
+  engine->Frame(kFrame);
+  Run(0.3f);
+  GameObject* musicRow = GameObject::Find("MenuUI/DialogSetting/Panel/SliderMusic");
+  GameObject* soundRow = GameObject::Find("MenuUI/DialogSetting/Panel/SliderSound");
+  ASSERT_NE(musicRow, nullptr);
+  ASSERT_NE(soundRow, nullptr);
+  Slider* music = musicRow->GetComponent<Slider>();
+  Slider* sound = soundRow->GetComponent<Slider>();
+  EXPECT_FLOAT_EQ(music->value, 0.5f) << "the stored volume";
+  EXPECT_FLOAT_EQ(sound->value, 0.5f);
+
+  // The player's drag, through the interface's pointer pass, from the knob to the far end.
+  Vector2 from;
+  ASSERT_TRUE(UiInput::ScreenCentre(musicRow->transform()->Find("Knob")->gameObject(), from));
+  const Vector2 to{from.x + 1000, from.y};
+  engine->GetSystem<InputSystem>()->InjectDrag(from, to, 8);
+  for (int i = 0; i < 12; ++i) engine->Frame(kFrame);
+  EXPECT_FLOAT_EQ(music->value, 1.0f);
+  EXPECT_FLOAT_EQ(DataManager::instance->configs.musicVolume, 1.0f);
+  EXPECT_FLOAT_EQ(audio()->BusScale("MusicBG"), 2.0f);
+  sound->SetValue(0.2f);
+  EXPECT_FLOAT_EQ(DataManager::instance->configs.soundVolume, 0.2f);
 }
 
 }  // namespace

@@ -3,12 +3,14 @@ set(FOLDER_SOURCES
   battle_end_test.cpp
   battle_results_test.cpp
   battle_shortcuts_test.cpp
+  battle_scene_check_test.cpp
   event_manager_test.cpp
   flow_content_test.cpp
   level_manager_test.cpp
   map2_content_test.cpp
   pathway_test.cpp
   resume_scenario_test.cpp
+  script_command_numbers_test.cpp
   spawn_control_test.cpp
   spawn_point_test.cpp
   ui_manager_test.cpp

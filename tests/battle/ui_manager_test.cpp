@@ -295,6 +295,7 @@ TEST_F(UiManagerTest, AfterTheLastWaveTheBattleIsWonOnceTheFieldIsClear) {
   EXPECT_FLOAT_EQ(Time::timeScale(), 0) << "the pause holds behind the victory dialog";
   EXPECT_EQ(dm()->progress.lastCompetedLevel, "FlowMap");
   EXPECT_EQ(dm()->progress.openedLevels, (std::vector<std::string>{"FlowMap", "Map1"}));
+  EXPECT_EQ(dm()->progress.wonLevels, std::vector<std::string>{"FlowMap"});
   Run(10);
   EXPECT_EQ(rec->Count("Victory"), 1);
 }

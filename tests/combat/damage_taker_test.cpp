@@ -170,6 +170,23 @@ TEST_F(DamageTest, AHitDuringAFlashDoesNotStartASecondOne) {
   EXPECT_EQ(body->color, original) << "restored to the colour remembered at the first hit";
 }
 
+TEST_F(DamageTest, ATintGivenDuringAFlashIsWhatTheFlashLeaves) {
+  // A chill tints the unit while it flashes, or ends while it flashes: the flash must not
+  // put back the colour it began with.
+  const Color chill{0.82f, 0.3f, 0.36f, 1};
+  for (int at : {0, 4, 9}) {
+    SCOPED_TRACE("tinted after " + std::to_string(at) + " steps");
+    MakeUnit(10);
+    Step();
+    health->TakeDamage(1);
+    Step(at);
+    body->color = chill;
+    Step(14);
+    EXPECT_FALSE(health->flashRunning);
+    EXPECT_EQ(body->color, chill);
+  }
+}
+
 TEST_F(DamageTest, AKillingBlowShowsNoFlash) {
   MakeUnit(3, true);
   Step();

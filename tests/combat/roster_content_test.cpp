@@ -51,8 +51,12 @@ const Kind kRoster[] = {
     {"swamp_witch", 11, false, Role::Elite, 10},   {"ogre", 12, false, Role::Elite, 11},
     {"dark_knight", 13, false, Role::Elite, 12},   {"necromancer", 14, false, Role::Elite, 13},
     {"golem", 15, false, Role::Elite, 14},         {"assassin", 16, false, Role::Elite, 15},
-    {"warlord", 18, false, Role::Boss, 17},        {"bat", 22, true, Role::Swarm, 0},
-    {"harpy", 23, true, Role::Baseline, 1},
+    {"siege_ram", 17, false, Role::Elite, 16},     {"warlord", 18, false, Role::Boss, 17},
+    {"stone_giant", 19, false, Role::Boss, 18},    {"demon_lord", 20, false, Role::Boss, 19},
+    {"dread_king", 21, false, Role::Boss, 20},     {"bat", 22, true, Role::Swarm, 0},
+    {"harpy", 23, true, Role::Baseline, 1},        {"gargoyle", 24, true, Role::Elite, 2},
+    {"wyvern", 25, true, Role::Baseline, 3},       {"fire_drake", 26, true, Role::Elite, 4},
+    {"storm_dragon", 27, true, Role::Boss, 5},
 };
 
 /// Whether `list` ("res:templates/enemies/<file>" entries) holds only kinds of the ground (or

@@ -13,6 +13,7 @@ set(FOLDER_SOURCES
   enemy_melee_content_test.cpp
   enemy_traits_test.cpp
   heath_bar_test.cpp
+  knockdown_test.cpp
   melee_sound_test.cpp
   nav_agent_test.cpp
   roster_content_test.cpp

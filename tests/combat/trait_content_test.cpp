@@ -1,9 +1,12 @@
 // The trait enemies of the roster as authored: each template's trait is wired to its own
 // parts and works when the enemy walks a road (the cloud on a hit, the lone dash, the
-// summons on the witch's path, the shaman's heal), and every enemy takes status effects.
+// summons on the witch's and the demon lord's path, the shaman's heal, the dread king's
+// touch, the giant's quake, the ram that no defender holds), and every enemy takes status
+// effects.
 
 #include <gtest/gtest.h>
 
+#include "combat/ai_state_attack.h"
 #include "combat/ai_state_patrol.h"
 #include "combat/cloud_on_damage.h"
 #include "combat/damage_taker.h"
@@ -12,8 +15,10 @@
 #include "combat/unit_test_kit.h"
 #include "combat/witch_swamp.h"
 #include "platform/core/engine.h"
+#include "platform/core/layer_mask.h"
 #include "platform/core/resources.h"
 #include "platform/core/time.h"
+#include "platform/physics/circle_collider_2d.h"
 #include "platform/physics/collider_2d.h"
 
 namespace wl {
@@ -44,6 +49,21 @@ struct TraitContentTest : ::testing::Test {
   void Seconds(float s) {
     for (int i = 0; i < static_cast<int>(s / 0.02f + 0.5f); ++i) engine.Frame(0.02f);
   }
+  /// A defender standing at `at`: a body, hit points and status effects, nothing else.
+  GameObject* Knight(const std::string& name, Vector2 at, int hp = 1000) {
+    GameObject* knight = engine.world().CreateObject(name);
+    knight->SetActive(false);
+    knight->tag = "Defender";
+    knight->layer = LayerMask::NameToLayer("Defender");
+    knight->transform()->SetPosition({at.x, at.y, 0});
+    knight->AddComponent<CircleCollider2D>()->radius = 0.2f;
+    auto* health = knight->AddComponent<DamageTaker>();
+    health->hitpoints = health->currentHitpoints = hp;
+    knight->AddComponent<EffectControl>();
+    knight->SetActive(true);
+    return knight;
+  }
+  static bool Stunned(GameObject* unit) { return unit->GetComponent<EffectControl>()->HasActiveEffect("Stun"); }
   int Named(const std::string& name) {
     int n = 0;
     for (GameObject* go : engine.world().objects()) n += go && go->name == name;
@@ -54,7 +74,8 @@ struct TraitContentTest : ::testing::Test {
 TEST_F(TraitContentTest, EveryEnemyTakesStatusEffects) {
   for (const char* file : {"goblin", "orc_grunt", "wolf", "bandit", "skeleton", "shaman", "armoured_orc", "berserker",
                            "smoke_imp", "hellhound", "swamp_witch", "ogre", "dark_knight", "necromancer", "golem",
-                           "assassin", "warlord", "bat", "harpy"}) {
+                           "assassin", "siege_ram", "warlord", "stone_giant", "demon_lord", "dread_king", "bat",
+                           "harpy", "gargoyle", "wyvern", "fire_drake", "storm_dragon"}) {
     SCOPED_TRACE(file);
     const GameObject* t = Resources::LoadTemplate(std::string("templates/enemies/") + file);
     ASSERT_NE(t, nullptr);
@@ -136,6 +157,64 @@ TEST_F(TraitContentTest, TheShamanHealsTheHurtAroundIt) {
   Seconds(3.1f);
   EXPECT_EQ(health->currentHitpoints, after + 10);
   EXPECT_EQ(far->GetComponent<DamageTaker>()->currentHitpoints, after) << "out of the aura";
+}
+
+TEST_F(TraitContentTest, TheStoneGiantsSecondBlowStunsTheDefendersAroundIt) {
+  GameObject* giant = Spawn("stone_giant", {-3, 0});
+  GameObject* first = Knight("First", {0, 0});
+  GameObject* beside = Knight("Beside", {0.3f, 0.8f});
+  GameObject* far = Knight("Far", {2.5f, 0});
+  bool stunnedEarly = false;
+  for (int i = 0; i < 50 * 20 && first->GetComponent<DamageTaker>()->currentHitpoints > 920; ++i) {
+    engine.Frame(0.02f);
+    if (first->GetComponent<DamageTaker>()->currentHitpoints > 920) stunnedEarly |= Stunned(first);
+  }
+  EXPECT_FALSE(stunnedEarly) << "the first blow is a plain one";
+  EXPECT_EQ(first->GetComponent<DamageTaker>()->currentHitpoints, 920) << "two blows of 40";
+  Seconds(0.05f);
+  EXPECT_TRUE(Stunned(first));
+  EXPECT_TRUE(Stunned(beside));
+  EXPECT_FALSE(Stunned(far));
+  EXPECT_EQ(Named("GroundCrack(Clone)"), 1);
+  EXPECT_EQ(Named("StunStars(Clone)"), 2) << "stars over the stunned";
+  EXPECT_LT(giant->transform()->position().x, 0) << "it stood to fight";
+}
+
+TEST_F(TraitContentTest, TheSiegeRamRollsThroughADefenderAndKnocksItDown) {
+  GameObject* ram = Spawn("siege_ram", {-2, 0});
+  GameObject* knight = Knight("Knight", {0, 0}, 100);
+  bool knocked = false;
+  for (int i = 0; i < 50 * 15; ++i) {
+    engine.Frame(0.02f);
+    knocked |= Stunned(knight);
+  }
+  EXPECT_TRUE(knocked);
+  EXPECT_EQ(knight->GetComponent<DamageTaker>()->currentHitpoints, 64)
+      << "knocks of 18: once at the first touch, again when it got up still in the way";
+  EXPECT_GT(ram->transform()->position().x, 1.5f) << "nobody held it";
+  EXPECT_EQ(ram->GetComponent<AiStateAttack>(), nullptr);
+}
+
+TEST_F(TraitContentTest, TheDreadKingsTouchMendsTheHurtBesideHim) {
+  GameObject* king = Spawn("dread_king", {-8, 0});
+  GameObject* escort = Spawn("orc_grunt", {-7.7f, 0});
+  Seconds(0.1f);
+  auto* health = escort->GetComponent<DamageTaker>();
+  health->TakeDamage(80);
+  Seconds(0.1f);
+  EXPECT_EQ(health->currentHitpoints, health->hitpoints - 20) << "60 back at once";
+  auto* own = king->GetComponent<DamageTaker>();
+  own->TakeDamage(500);
+  Seconds(2.1f);
+  EXPECT_EQ(own->currentHitpoints, own->hitpoints - 440) << "his own body touches him too";
+}
+
+TEST_F(TraitContentTest, TheDemonLordCallsSmokeImpsOntoItsRoad) {
+  Spawn("demon_lord", {-8, 0});
+  Seconds(8.3f);
+  EXPECT_EQ(Named("SmokeImp"), 1);
+  Seconds(4);
+  EXPECT_EQ(Named("SmokeImp"), 3);
 }
 
 }  // namespace

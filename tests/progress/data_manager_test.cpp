@@ -23,8 +23,10 @@ TEST_F(DataManagerTest, AFirstStartWritesAllThreeFilesWithTenUpgradeKeysAtZero) 
   Storage::Current()->FlushAll();
   ASSERT_TRUE(Has("DataVersion.dat"));
   ASSERT_TRUE(Has("GameProgress.dat"));
-  EXPECT_FALSE(Has("GameConfigs.dat")) << "settings are written when the volume changes";
+  ASSERT_TRUE(Has("GameConfigs.dat"));
   EXPECT_EQ(Fields(*Bytes("DataVersion.dat"), "DataVersion"), (Json{{"major", 1}, {"minor", 0}}));
+  EXPECT_EQ(Fields(*Bytes("GameConfigs.dat"), "GameConfigurations"),
+            (Json{{"musicVolume", 0.5}, {"soundVolume", 0.5}}));
 
   Json progress = Fields(*Bytes("GameProgress.dat"), "GameProgressData");
   EXPECT_EQ(progress["towerLevels"], (Json{{"1", 0}, {"2", 0}, {"3", 0}, {"4", 0}, {"5", 0},
@@ -32,6 +34,7 @@ TEST_F(DataManagerTest, AFirstStartWritesAllThreeFilesWithTenUpgradeKeysAtZero) 
   EXPECT_EQ(progress["saveTime"], "2030-05-17T10:20:30");
   EXPECT_EQ(progress["level_player"], 0);
   EXPECT_EQ(progress["openedLevels"], Json::array());
+  EXPECT_EQ(progress["wonLevels"], Json::array());
 }
 
 TEST_F(DataManagerTest, AStoredProgressIsReadBackAndMissingUpgradeKeysAreAdded) {
@@ -61,6 +64,37 @@ TEST_F(DataManagerTest, AStoredProgressIsReadBackAndMissingUpgradeKeysAreAdded) 
   EXPECT_EQ(p.towerLevels.size(), 11u);
   EXPECT_FLOAT_EQ(dm()->configs.soundVolume, 0.25f);
   EXPECT_FLOAT_EQ(dm()->configs.musicVolume, 1.0f);
+}
+
+TEST_F(DataManagerTest, AProgressFromBeforeVictoriesWereKeptShowsTheVictoriesItCan) {
+  struct Case {
+    Json stored;
+    std::vector<std::string> won;
+  };
+  // Map2 is open for everyone, so only a later map being open, or the last map won, tells.
+  const Case cases[] = {
+      {{{"openedLevels", {"Map1", "Map2"}}}, {}},
+      {{{"lastCompetedLevel", "Map1"}, {"openedLevels", {"Map1", "Map2"}}}, {"Map1"}},
+      {{{"lastCompetedLevel", "Map3"}, {"openedLevels", {"Map1", "Map2", "Map3", "Map4"}}},
+       {"Map3", "Map2"}},
+      {{{"openedLevels", {"Map1", "Map2", "Map99999999999", "Castle"}}}, {}},
+      {{{"openedLevels", {"Map1", "Map2", "Map3"}}, {"wonLevels", Json::array()}}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored.dump());
+    {
+      FileStore files(data);
+      RecordFile records(files);
+      ASSERT_TRUE(records.Write("/GameProgress.dat", "GameProgressData", c.stored));
+    }
+    OpenMenu();
+    EXPECT_EQ(dm()->progress.wonLevels, c.won);
+    Storage::Current()->FlushAll();
+    EXPECT_EQ(Fields(*Bytes("GameProgress.dat"), "GameProgressData")["wonLevels"], Json(c.won))
+        << "kept from then on";
+    Destroy(dm()->gameObject());
+    engine->Frame(flowtest::kFrame);
+  }
 }
 
 TEST_F(DataManagerTest, ABadFieldIsLoggedAndTheRestOfTheProgressKept) {

@@ -238,17 +238,28 @@ TEST_F(MenusTest, ASavedCampaignOffersResumeAtItsWaveAndARestart) {
 
 TEST_F(MenusTest, EndlessOpensWithTheLevelAndAWonCampaignOnly) {
   struct Case {
-    int levelPlayer;
-    bool campaignWon;  // Map3 opened: Map2's campaign was won
-    bool endless;
-  } cases[] = {{0, false, false}, {30, false, false}, {3, true, false}, {4, true, true}, {30, true, true}};
+    const char* map;
+    int levelsAbove;  // the player's level, counted from the map's required level
+    const char* won;  // the campaign victory of the player, if any
+    bool campaignWon, endless;
+  } cases[] = {{"Map2", -1, "", false, false},    {"Map2", 20, "", false, false},
+               {"Map2", -1, "Map2", true, false}, {"Map2", 0, "Map2", true, true},
+               {"Map2", 20, "Map2", true, true},  {"Map2", 20, "Map1", false, false},
+               // Map2 is open for everyone: that is no victory on Map1.
+               {"Map1", 20, "", false, false},    {"Map1", 0, "Map1", true, true}};
   for (const Case& c : cases) {
-    std::vector<std::string> opened;
-    if (c.campaignWon) opened.push_back("Map3");
-    Menu(opened, c.levelPlayer);
-    ChooseMap("Map2");
-    EXPECT_EQ(panel()->btn_Endless->interactable, c.endless) << c.levelPlayer << " " << c.campaignWon;
-    EXPECT_EQ(panel()->check_Require_Level->isOn, c.levelPlayer >= 4);
+    SCOPED_TRACE(::testing::Message() << c.map << ", level +" << c.levelsAbove << ", won " << c.won);
+    OpenMenu();
+    int required = -1;
+    for (const MapList::Level& level : *dm()->getMapList())
+      if (level.scene == c.map) required = level.requireLevel;
+    ASSERT_GT(required, 0);
+    if (*c.won) dm()->progress.Win(c.won, "");
+    dm()->progress.level_player = required + c.levelsAbove;
+    engine->Frame(kFrame);
+    ChooseMap(c.map);
+    EXPECT_EQ(panel()->btn_Endless->interactable, c.endless);
+    EXPECT_EQ(panel()->check_Require_Level->isOn, c.levelsAbove >= 0);
     EXPECT_EQ(panel()->check_Require_Camp->isOn, c.campaignWon);
     PlayerPrefs::SetInt("EndlessMode", 7);
     panel()->onEndlessClick();
@@ -263,6 +274,7 @@ TEST_F(MenusTest, EndlessLeavesTheCampaignSaveAndShowsTheBestWave) {
   Saves::Save("currentWave", 2, "Map2.kvf");
   Saves::Save("endlessMap2", 14, DialogRankList::kBestWaveFile);
   Menu({"Map3"}, 9);
+  dm()->progress.Win("Map2", "Map3");
   ChooseMap("Map1");
   EXPECT_FALSE(Shown("MenuUI/ModeSelectPanel/Board/btn_Endless/Best")) << "best wave 0 hides the label";
   panel()->Close();

@@ -1,6 +1,6 @@
-"""The rules every map table is held to by tools/map_content (places beside the road, waves
-that fit their countdowns, known kinds, decorations clear of roads and places), on a small
-map of its own."""
+"""The rules every map table is held to by tools/map_content and the map art (places beside
+the road, waves that fit their countdowns, known kinds, decorations and walls clear of roads
+and places, a scene with its sound), on a small map of its own."""
 import copy
 import json
 import os
@@ -12,9 +12,11 @@ from unittest import mock
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "map_content"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "flow_art"))
 
 from contentlib import tables  # noqa: E402
 import layout  # noqa: E402
+import map_art  # noqa: E402
 import maps  # noqa: E402
 
 # One straight road along y = 0 and a flying line along y = 4.
@@ -115,6 +117,54 @@ class MapRulesTest(unittest.TestCase):
             with self.subTest(message):
                 with self.assertRaises(SystemExit) as stop:
                     t.check_decorations([("tree_0", at, tree, 1)], 0.9, 0.6, 1.2)
+                self.assertIn(message, str(stop.exception.code))
+
+    def test_walls_stop_projectiles_along_their_foot_and_keep_off_roads_and_places(self):
+        theme = tables.Row({"name": "ruins", "walls": {"art": ["wall_a", "wall_b"], "length": 1.2, "size": [1.2, 0.7],
+                                                       "depth": 0.3, "roadGap": 0.75, "placeGap": 0.85}}, "theme")
+        written = {}
+        saved = map_art.write_text
+        map_art.write_text = lambda path, text: written.update({path: text})
+        self.addCleanup(setattr, map_art, "write_text", saved)
+        t = self.layout_of(MAP)
+        map_art.write_walls(t, theme, [{"position": [-7, 1.2], "pieces": 3}])
+        wall = json.loads(written["templates/maps/T/Walls.json"])["children"][0]
+        self.assertEqual(wall["tag"], "WallBreak")
+        self.assertEqual(wall["components"][0]["size"], [3.6, 0.3])
+        self.assertEqual([c["position"][0] for c in wall["children"]], [-1.2, 0, 1.2])
+        for message, at in (("wall 1 at [-7, 0.4] is on a road", [-7, 0.4]),
+                            ("wall 1 at [-3, 1.6] is on a building place", [-3, 1.6])):
+            with self.subTest(message):
+                with self.assertRaises(SystemExit) as stop:
+                    map_art.write_walls(t, theme, [{"position": at, "pieces": 3}])
+                self.assertIn(message, str(stop.exception.code))
+
+    def test_a_map_scene_needs_its_sound_manager_and_a_battle_playlist(self):
+        content = os.path.join(self.dir, "content")
+        os.makedirs(os.path.join(content, "scenes"))
+        os.makedirs(os.path.join(content, "audio"))
+        with open(os.path.join(content, "audio", "groups.json"), "w") as f:
+            json.dump({"playlists": {"BGGame": {"bus": "BGGame"}, "MusicBG": {"bus": "MusicBG"}}}, f)
+        saved = maps.CONTENT
+        maps.CONTENT = content
+        self.addCleanup(setattr, maps, "CONTENT", saved)
+        audio = {"name": "Audio", "components": [{"type": "AudioSource"}, {"type": "AudioManager"}]}
+        music = lambda name: {"name": "Music", "components": [{"type": "PlaylistController", "playlist": name}]}
+        part = {"include": "parts/maps/T"}
+        cases = [(None, [audio, music("BGGame"), part]),
+                 ("does not include parts/maps/T", [audio, music("BGGame")]),
+                 ("has no AudioManager", [music("BGGame"), part]),
+                 ("must play a battle playlist", [audio, part]),
+                 ("must play a battle playlist", [audio, music("MusicBG"), part])]
+        for message, objects in cases:
+            with self.subTest(message):
+                with open(os.path.join(content, "scenes", "T.json"), "w") as f:
+                    json.dump({"objects": objects}, f)
+                if message is None:
+                    maps.check_scene("T")
+                    continue
+                with self.assertRaises(SystemExit) as stop:
+                    maps.check_scene("T")
                 self.assertIn(message, str(stop.exception.code))
 
 

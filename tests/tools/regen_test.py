@@ -7,6 +7,7 @@ import io
 import json
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -116,6 +117,48 @@ class RegenTest(unittest.TestCase):
                 with self.assertRaises(SystemExit) as stop:
                     self.run_regen()
                 self.assertIn(message, str(stop.exception.code))
+
+    def test_a_generator_that_touches_a_hand_made_file_stops_the_run(self):
+        os.makedirs(self.path("content/scenes"))
+        for text in ("patched\n", "hand\n"):  # rewritten unchanged is still a patch in place
+            with self.subTest(text):
+                with open(self.path("content/scenes/Menu.json"), "w") as f:
+                    f.write("hand\n")
+                self.plan("a", {"art/own.svg": "a\n", "scenes/Menu.json": text})
+                with self.assertRaises(SystemExit) as stop:
+                    self.run_regen()
+                self.assertIn("tools/gen/a.py changed content/scenes/Menu.json, a hand-made file",
+                              str(stop.exception.code))
+
+
+class PromoToolTest(unittest.TestCase):
+    """The promoted-apps generator, run by itself as its docstring says, on a copy of the
+    tools: it writes its own files and leaves the hand-made main menu alone."""
+
+    def test_the_menu_run_writes_only_its_own_files(self):
+        root = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, root)
+        shutil.copytree(TOOLS, os.path.join(root, "tools"),
+                        ignore=shutil.ignore_patterns("__pycache__"))
+        shutil.copytree(os.path.join(TOOLS, "..", "tables"), os.path.join(root, "tables"))
+        menu = os.path.join(root, "content", "scenes", "MainMenu.json")
+        os.makedirs(os.path.dirname(menu))
+        shutil.copy(os.path.join(TOOLS, "..", "content", "scenes", "MainMenu.json"), menu)
+        with open(menu, "rb") as f:
+            before = f.read()
+        record = os.path.join(root, "written.txt")
+        env = dict(os.environ, WARDLINE_REGEN_RECORD=record, PYTHONDONTWRITEBYTECODE="1")
+        run = subprocess.run([sys.executable, os.path.join(root, "tools", "promo_art", "promo_content.py"), "--menu"],
+                             cwd=root, env=env, capture_output=True, text=True)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        with open(menu, "rb") as f:
+            self.assertEqual(f.read(), before, "MainMenu.json was patched")
+        with open(os.path.join(TOOLS, "..", "content", "generated.json")) as f:
+            own = {rel for rel, e in json.load(f)["files"].items() if e["by"] == "tools/promo_art/promo_content.py"}
+        with open(record) as f:
+            written = {line.strip() for line in f if line.strip()}
+        self.assertTrue(written)
+        self.assertLessEqual(written, own)
 
 
 if __name__ == "__main__":

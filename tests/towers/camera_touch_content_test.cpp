@@ -15,6 +15,7 @@
 #include "combat/damage_taker.h"
 #include "platform/core/layer_mask.h"
 #include "platform/lang/languages.h"
+#include "platform/physics/box_collider_2d.h"
 #include "platform/physics/circle_collider_2d.h"
 #include "platform/render/camera.h"
 #include "progress/quick_play.h"
@@ -196,6 +197,40 @@ TEST_F(CameraTouchContentTest, ATappedGoblinShowsItsNameInThePlayersLanguage) {
   Languages::Get().SetLanguage("fr");
   EXPECT_EQ(info->unitName->text, "Gobelin");
   Languages::Get().SetLanguage("en");
+}
+
+TEST_F(CameraTouchContentTest, ABarracksSendsItsDefendersOutFromBelowItsTapArea) {
+  // A defender born inside the tower's tap area takes the press of a tap on the tower and
+  // walks off before the release: the tap would be lost.
+  int barracks = 0;
+  for (const std::string& path : TowerTemplates()) {
+    const GameObject* tower = engine->resources().LoadTemplate(path);
+    ASSERT_NE(tower, nullptr) << path;
+    const auto* spawner = tower->GetComponent<DefendersSpawner>();
+    if (!spawner) continue;
+    SCOPED_TRACE(path);
+    ++barracks;
+    Transform* click = tower->transform()->Find("Click");
+    ASSERT_NE(click, nullptr);
+    const auto* box = click->gameObject()->GetComponent<BoxCollider2D>();
+    ASSERT_NE(box, nullptr);
+    const Vector3 c = click->localPosition();
+    const Vector2 centre{c.x + box->offset.x, c.y + box->offset.y};
+    ASSERT_TRUE(spawner->spawnPoint && spawner->prefab);
+    Transform* info = spawner->prefab->transform()->Find("Info");
+    ASSERT_NE(info, nullptr);
+    const auto* circle = info->gameObject()->GetComponent<CircleCollider2D>();
+    ASSERT_NE(circle, nullptr);
+    const Vector3 at = spawner->spawnPoint->localPosition() + info->localPosition();
+    const Vector2 defender{at.x + circle->offset.x, at.y + circle->offset.y};
+    // The point of the box nearest to the defender's tap circle lies outside the circle.
+    const float nx = std::clamp(defender.x, centre.x - box->size.x / 2, centre.x + box->size.x / 2);
+    const float ny = std::clamp(defender.y, centre.y - box->size.y / 2, centre.y + box->size.y / 2);
+    const float dx = defender.x - nx, dy = defender.y - ny;
+    EXPECT_GT(dx * dx + dy * dy, circle->radius * circle->radius)
+        << "the new defender's tap circle overlaps the tower's tap area";
+  }
+  EXPECT_EQ(barracks, 3);
 }
 
 TEST_F(CameraTouchContentTest, EveryBuiltTowerShowsItsNameAndTheFiguresOfItsKind) {

@@ -63,17 +63,18 @@ TEST_F(SettingsTest, StoredSwitchValuesAtStart) {
   }
 }
 
-TEST_F(SettingsTest, StoredSoundOffMutesSfxAloneWhichSilencesWeaponAndUi) {
+TEST_F(SettingsTest, StoredSoundOffMutesSfxAloneAndShotsAndTapsPlayOnUntilTheSwitchIsUsed) {
   PlayerPrefs::SetInt("SoundEffect", 0);
   Start();
   Settings::LoadSetting();
-  EXPECT_TRUE(OwnSwitch("SFX"));
-  EXPECT_FALSE(OwnSwitch("Weapon")) << "start-up switches SFX only";
-  EXPECT_FALSE(OwnSwitch("UI"));
-  EXPECT_TRUE(Silenced("Weapon")) << "but Weapon and UI sit below SFX";
-  EXPECT_TRUE(Silenced("UI"));
+  EXPECT_TRUE(Silenced("SFX"));
+  EXPECT_FALSE(Silenced("Weapon")) << "start-up switches SFX only";
+  EXPECT_FALSE(Silenced("UI"));
   audio()->PlayGroup("UIClick");
-  EXPECT_TRUE(audio()->History().back().muted);
+  EXPECT_FALSE(audio()->History().back().muted);
+
+  Settings::switchSoundEffect(false);
+  for (const char* bus : {"Weapon", "UI", "SFX"}) EXPECT_TRUE(Silenced(bus)) << bus;
 }
 
 TEST_F(SettingsTest, TheSwitchesStoreTheirChoiceAndDriveTheirBuses) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "uikit/kit_test_kit.h"
 #include "uikit/toast_control.h"
 
@@ -16,6 +19,14 @@ const Color kWhite = Color::White();
 
 float Y(GameObject* go) { return go->transform()->position().y; }
 
+// The toast's rectangle on screen, world units: its lowest and highest y.
+std::pair<float, float> Band(GameObject* go) {
+  Vector2 min, max;
+  go->GetComponent<RectTransform>()->GetWorldCorners(min, max);
+  return {min.y, max.y};
+}
+float Height(GameObject* go) { return Band(go).second - Band(go).first; }
+
 TEST_F(ToastTest, NewToastsPushTheOlderOnesDownAndEachFadesOnItsOwnClock) {
   LogCapture log;
   Toast::show("one", kWhite);
@@ -28,9 +39,14 @@ TEST_F(ToastTest, NewToastsPushTheOlderOnesDownAndEachFadesOnItsOwnClock) {
   GameObject* one = pools()->UI_Toast[0].get();
   GameObject* two = pools()->UI_Toast[1].get();
   GameObject* three = pools()->UI_Toast[2].get();
-  EXPECT_NEAR(Y(three), -0.35f, 1e-4);
-  EXPECT_NEAR(Y(two), -0.70f, 1e-4);
-  EXPECT_NEAR(Y(one), -1.05f, 1e-4);
+  // Each step is a toast's height (more than the least step of 0.35): none covers another.
+  const float step = Height(three);
+  EXPECT_GT(step, Toast::kShift);
+  EXPECT_NEAR(Y(three), -step, 1e-4);
+  EXPECT_NEAR(Y(two), -2 * step, 1e-4);
+  EXPECT_NEAR(Y(one), -3 * step, 1e-4);
+  EXPECT_LE(Band(two).second, Band(three).first + 1e-4);
+  EXPECT_LE(Band(one).second, Band(two).first + 1e-4);
   EXPECT_EQ(LabelText(three), "three");
   EXPECT_EQ(three->GetComponent<Label>()->color, (Color{1, 0, 0, 1}));
   EXPECT_EQ(three->name, "Toast");
@@ -96,13 +112,15 @@ TEST_F(ToastTest, APlainToastPushesPlateToastsButAPlateToastOnlyItsOwnKind) {
   Toast::showBG("plate");
   GameObject* plate = pools()->UI_ToastBG[0].get();
   EXPECT_EQ(LabelText(plate, "Text"), "plate") << "its label is child 1";
-  EXPECT_NEAR(Y(plate), -0.35f, 1e-4);
+  const float plateStep = Height(plate);
+  EXPECT_NEAR(Y(plate), -plateStep, 1e-4);
   Toast::show("line", kWhite);
   GameObject* line = pools()->UI_Toast[0].get();
-  EXPECT_NEAR(Y(plate), -0.70f, 1e-4) << "\"ToastBG\" contains \"Toast\"";
+  const float lineStep = Height(line);
+  EXPECT_NEAR(Y(plate), -plateStep - lineStep, 1e-4) << "\"ToastBG\" contains \"Toast\"";
   Toast::showBG("plate 2");
-  EXPECT_NEAR(Y(line), -0.35f, 1e-4) << "untouched";
-  EXPECT_NEAR(Y(plate), -1.05f, 1e-4);
+  EXPECT_NEAR(Y(line), -lineStep, 1e-4) << "untouched";
+  EXPECT_NEAR(Y(plate), -2 * plateStep - lineStep, 1e-4);
 }
 
 TEST_F(ToastTest, WithoutAPoolManagerTheTemplatesAreLoadedAndDestroyedAfterTheirFade) {
@@ -115,8 +133,8 @@ TEST_F(ToastTest, WithoutAPoolManagerTheTemplatesAreLoadedAndDestroyedAfterTheir
   ASSERT_NE(Child("ToastBG"), nullptr);
   ASSERT_NE(Child("toastInfo (notpool)"), nullptr);
   EXPECT_EQ(LabelText(Child("Toast")), "loaded");
-  EXPECT_NEAR(Y(Child("Toast")), -0.35f, 1e-4) << "a plate toast pushes only plate toasts";
-  EXPECT_NEAR(Y(Child("ToastBG")), -0.35f, 1e-4);
+  EXPECT_NEAR(Y(Child("Toast")), -Height(Child("Toast")), 1e-4) << "a plate toast pushes only plate toasts";
+  EXPECT_NEAR(Y(Child("ToastBG")), -Height(Child("ToastBG")), 1e-4);
   Run(1.1f);
   EXPECT_EQ(Child("toastInfo (notpool)"), nullptr) << "destroyed, not parked";
   Run(2.5f);
@@ -131,7 +149,7 @@ TEST_F(ToastTest, AColouredToastHoldsForItsDurationLessTheFade) {
   EXPECT_EQ(LabelText(toast->transform()->GetChild(0)->gameObject()), "news");
   EXPECT_EQ(toast->GetComponent<Image>()->color, (Color{0, 0.5f, 0, 1}));
   EXPECT_NEAR(toast->transform()->localPosition().y,
-              260 - Toast::kShift / Root()->transform()->localScale().y, 0.5)
+              260 - Height(toast) / Root()->transform()->localScale().y, 0.5)
       << "kept where its template puts it, then pushed down";
   Run(1.45f);
   EXPECT_FLOAT_EQ(Alpha(toast), 1.0f);
@@ -148,7 +166,7 @@ TEST_F(ToastTest, ATwoRowToastMovesOthersFurtherAndItsCloseButtonRemovesIt) {
   std::vector<GameObject*> toasts = Children("Toast");
   ASSERT_EQ(toasts.size(), 2u);
   GameObject* hidden = toasts[1];
-  EXPECT_NEAR(Y(line), -0.35f - 0.8f, 1e-4);
+  EXPECT_NEAR(Y(line), -Height(line) - Height(hidden), 1e-4) << "by the two-row toast's height";
   EXPECT_FALSE(hidden->transform()->GetChild(2)->gameObject()->activeSelf());
   EXPECT_EQ(LabelText(hidden->transform()->GetChild(1)->gameObject()), "Body");
 

@@ -7,6 +7,8 @@
 #include "audio/sound_test_kit.h"
 #include "combat/unit_test_kit.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_input.h"
 #include "platform/ui/image.h"
 #include "platform/ui/toggle.h"
 #include "uikit/button_action.h"
@@ -73,6 +75,54 @@ TEST_F(WidgetTest, AShrinkingToggleFlipsAndSpringsBack) {
   EXPECT_TRUE(toggle->isOn);
   Run(0.15f);
   EXPECT_NEAR(toggle->transform()->localScale().x, 2.0f, 1e-4);
+}
+
+// Hears the app's pause and return, as any component of the game would.
+class PauseProbe : public Component {
+ public:
+  std::vector<bool> heard;
+
+ protected:
+  void OnApplicationPause(bool paused) override { heard.push_back(paused); }
+};
+
+TEST_F(WidgetTest, LosingTheFocusMidPressSpringsTheButtonBackUnclickedAndTellsComponents) {
+  GameObject* go = world().CreateObject("Shrink");
+  go->transform()->SetParent(Root()->transform(), false);
+  go->AddComponent<RectTransform>()->sizeDelta = {300, 120};
+  go->AddComponent<Image>();
+  go->transform()->SetLocalScale({1.2f, 1.2f, 1});
+  auto* button = go->AddComponent<ShrinkButton>();
+  auto* probe = world().CreateObject("Probe")->AddComponent<PauseProbe>();
+  int clicks = 0;
+  button->AddListener([&] { ++clicks; });
+  Run(0.1f);
+  Vector2 at;
+  ASSERT_TRUE(UiInput::ScreenCentre(button->gameObject(), at));
+
+  // Held by the mouse, then by a finger: the focus goes either way before the release.
+  for (bool finger : {false, true}) {
+    SCOPED_TRACE(finger ? "finger" : "mouse");
+    InputSystem* input = InputSystem::Current();
+    if (finger) input->InjectTouch(3, TouchPhase::Began, at);
+    else input->InjectMouseButton(0, true, at);
+    Run(0.15f);
+    ASSERT_NEAR(button->transform()->localScale().x, 1.08f, 1e-4) << "held down";
+    input->FeedFocusLost();
+    engine->SetApplicationPaused(true);
+    engine->SetApplicationPaused(true);  // focus loss and background at once: heard once
+    Run(0.3f);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_NEAR(button->transform()->localScale().x, 1.2f, 1e-4) << "sprung back";
+    EXPECT_EQ(probe->heard, std::vector<bool>{true});
+    engine->SetApplicationPaused(false);
+    EXPECT_EQ(probe->heard, (std::vector<bool>{true, false}));
+    probe->heard.clear();
+  }
+  // A tap after the return is a click again.
+  InputSystem::Current()->InjectTap(at);
+  Run(0.1f);
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(WidgetTest, ANamedButtonSoundsFirstAndSendsOnceForTwoQuickClicks) {

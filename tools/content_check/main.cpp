@@ -1,7 +1,8 @@
 // Checks every scene (with the parts it includes) and template under a content folder:
 // unknown component types, unknown fields, wrong value types and references that do not
 // resolve fail the check with the file and the JSON path. Skeletons, sound content and word
-// tables are parsed too, and every image a scene, part or template names must exist.
+// tables are parsed too, and every image a scene, part or template names must exist. A map
+// scene must also hold every piece its battle needs (BattleSceneCheck).
 
 #include <CLI/CLI.hpp>
 
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_scene_check.h"
 #include "platform/audio/audio_content_loader.h"
 #include "platform/anim/skeleton_data.h"
 #include "platform/core/content_loader.h"
@@ -89,6 +91,15 @@ int main(int argc, char** argv) {
     wl::LoadContext ctx(file.string());
     auto roots = wl::ContentLoader::BuildScene(*doc, ctx, engine.resources());
     errors.insert(errors.end(), ctx.errors().begin(), ctx.errors().end());
+    std::vector<wl::GameObject*> objects;
+    for (const auto& root : roots) objects.push_back(root.get());
+    const std::string scene = file.stem().string();
+    if (wl::BattleSceneCheck::IsMapScene(scene, objects)) {
+      auto problems = wl::BattleSceneCheck::Problems(scene, objects, [&](const std::string& name) {
+        return fs::exists(fs::path(content) / "scenes" / (name + ".json"), ec);
+      });
+      for (const std::string& p : problems) errors.push_back(file.string() + ": " + p);
+    }
   }
   errors.insert(errors.end(), engine.resources().errors().begin(), engine.resources().errors().end());
 

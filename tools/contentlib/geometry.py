@@ -2,6 +2,12 @@
 import math
 
 
+def unit_tap_circle(height):
+    """Where a unit's tap circle sits above its feet, and its radius: half its height, and at
+    least a fingertip's worth (0.38)."""
+    return round(height * 0.5, 3), round(max(0.38, height * 0.55), 3)
+
+
 def nearest_on_segment(p, a, b):
     """The point of segment a-b nearest to p."""
     dx, dy = b[0] - a[0], b[1] - a[1]

@@ -212,23 +212,28 @@ def face(kind):
             f'<path d="M36 94 Q32 102 26 104 Q38 110 46 100 Z" fill="#A8212D" {O} stroke-width="3"/>' + \
             f'<path d="M86 90 L110 66" stroke="#EEF1F3" stroke-width="6" stroke-linecap="round"/>'
     if k == "siege_ram":
-        return horns("#C8B48A", ram=True) + head("#7A5A3A", 32, 34) + eyes("#FFFFFF", OUTLINE, 60, 16, 6) + \
-            snout("#7A5A3A") + f'<path d="M34 42 L94 42 L88 52 L40 52 Z" fill="#8E969B" {O} stroke-width="4"/>'
+        # the iron ram's head on the log, its curled horns ivory, under a roof of hides
+        return (f'<path d="M14 52 Q64 14 114 52 L114 62 L14 62 Z" fill="#B8875A" {O} stroke-width="5"/>'
+                + horns("#EFE6CC", ram=True) + head("#6E737A", 32, 30, 72) + eyes("#F0463A", OUTLINE, 66, 15, 6)
+                + snout("#6E737A") + f'<path d="M34 48 L94 48 L88 56 L40 56 Z" fill="#8E5C30" {O} stroke-width="4"/>')
     if k == "warlord":
         return pointed_ears("#5E7A30", 0.7) + head("#5E7A30", 36, 34) + crown("#C98A12") + \
             horns("#F2E6C8", big=True) + eyes("#FFFFFF", "#B3262A") + mouth(92) + tusks() + \
             f'<path d="M82 52 L92 80" stroke="#B3262A" stroke-width="4" stroke-linecap="round"/>'
     if k == "stone_giant":
-        return head("#8A8F86", 40, 38) + \
-            f'<path d="M26 56 Q64 36 102 56 L100 64 Q64 48 28 64 Z" fill="#6A7068" {O} stroke-width="5"/>' + \
-            eyes("#E8F0D0", OUTLINE, 68, 15, 5, False) + mouth(94, 16) + \
-            f'<path d="M40 84 L48 80 M86 78 L80 90" stroke="#5E666A" stroke-width="4" stroke-linecap="round"/>'
+        # sandstone under a tuft of moss, the runes of its eyes glowing teal below a brow ledge
+        return head("#A48F70", 40, 38) + \
+            f'<path d="M40 34 Q64 18 88 34 Q76 32 64 36 Q52 32 40 34 Z" fill="#6F8C36" {O} stroke-width="4"/>' + \
+            eyes("#3FE0CF", "#C8FFF7", 68, 15, 5, False) + \
+            f'<path d="M26 56 Q64 36 102 56 L100 64 Q64 48 28 64 Z" fill="#5A4C3B" {O} stroke-width="5"/>' + \
+            mouth(94, 16) + \
+            f'<path d="M40 84 L48 80 M86 78 L80 90" stroke="#5A4C3B" stroke-width="4" stroke-linecap="round"/>'
     if k == "demon_lord":
-        return horns("#2A1A10", big=True) + head("#C0302A", 36, 34) + pointed_ears("#C0302A", 0.9) + \
-            eyes("#FFE066", "#E23A3A") + \
+        return horns("#3A2E2A", big=True) + head("#A0322A", 36, 34) + pointed_ears("#A0322A", 0.9) + \
+            eyes("#8CF03A", "#1A0E0C") + \
             f'<path d="M46 88 L52 96 L58 88 L64 96 L70 88 L76 96 L82 88" fill="#FFFFFF" {O} stroke-width="3"/>'
     if k == "dread_king":
-        return skull("#D9D2F0", "#2A1A3A", "#B18CFF") + crown("#F5C431")
+        return skull("#E6DCC4", "#2A1A3A", "#C27BFF") + crown("#E2B341")
     if k == "bat":
         return bat_ears("#4A3A5A") + head("#5E4A70", 30, 28, 70) + eyes("#FFE066", OUTLINE, 66, 12, 6) + \
             f'<path d="M56 84 L59 92 L62 84 M66 84 L69 92 L72 84" fill="#FFFFFF" {O} stroke-width="2"/>'
@@ -237,15 +242,15 @@ def face(kind):
             f'<path d="M30 50 Q64 20 98 50 L92 40 Q64 12 36 40 Z" fill="#4F7FC0" {O} stroke-width="5"/>' + \
             eyes("#FFE066", OUTLINE, 62, 12, 6) + f'<path d="M56 76 L72 76 L64 92 Z" fill="#F5C431" {O} stroke-width="4"/>'
     if k == "gargoyle":
-        return wings("#6A7278") + horns("#4A5258") + head("#8E969B", 30, 30) + pointed_ears("#8E969B", 0.9) + \
-            eyes("#FF8A3A", OUTLINE, 62, 14, 6) + mouth(88, 12) + tusks()
+        return wings("#7C8CA6") + horns("#D9DDE6") + head("#6F7F98", 30, 30) + pointed_ears("#6F7F98", 0.9) + \
+            eyes("#FFB23A", OUTLINE, 62, 14, 6) + mouth(88, 12) + tusks()
     if k == "wyvern":
-        return dragon("#3FAE9A", "#E8DCC0")
+        return dragon("#3E9C7E", "#E8E2C8")
     if k == "fire_drake":
-        return dragon("#E0622A", "#3A2A1E", "#FFF07A") + \
+        return dragon("#E0502A", "#F4E2B8", "#FFF07A") + \
             f'<path d="M100 96 Q114 84 108 70 Q120 80 116 100 Z" fill="#FFB020" {O} stroke-width="3"/>'
     if k == "storm_dragon":
-        return dragon("#4A5ACF", "#E8DCC0", "#BFF4FF", big_horns=True) + \
+        return dragon("#3A5CB8", "#E9EEF8", "#FFF06A", big_horns=True) + \
             f'<path d="M104 20 L96 40 L106 40 L98 60" fill="none" stroke="#FFE066" stroke-width="5" stroke-linejoin="round"/>'
     raise KeyError(kind)
 

@@ -13,7 +13,7 @@ in docs/tables.md):
 A map's scene (content/scenes/<scene>.json) is made by hand: camera, ground, road and
 decoration art, sound; it includes parts/maps/<scene> for everything above. Run tools/regen
 after changing a table. The map's art (terrain, road, decorations) is drawn from the same
-table by its own module (tools/flow_art/map1.py for Map1, ...).
+table, in its theme's look, by tools/flow_art/map_art.py.
 """
 import json
 import os
@@ -180,15 +180,28 @@ def pathway(layout, path):
 
 
 def check_scene(scene):
-    """The hand-made scene must exist and take the generated part."""
+    """The hand-made scene must exist, take the generated part and carry its sound: an
+    AudioManager (the battle's sounds) and a "Music" object playing a battle playlist of
+    content/audio/groups.json (one on the BGGame bus, so the music switch silences it)."""
     path = os.path.join(CONTENT, "scenes", scene + ".json")
     include = f'{{"include": "parts/maps/{scene}"}}'
     if not os.path.exists(path):
         raise SystemExit(f"tables/maps/{scene}.json: write content/scenes/{scene}.json (camera, ground, road, "
                          f"decorations and sound, as Map1's) with {include} among its objects")
     with open(path, encoding="utf-8") as f:
-        if f'"parts/maps/{scene}"' not in f.read():
-            raise SystemExit(f"content/scenes/{scene}.json does not include parts/maps/{scene}: add {include}")
+        data = json.load(f)
+    objects = data.get("objects", [])
+    if {"include": f"parts/maps/{scene}"} not in objects:
+        raise SystemExit(f"content/scenes/{scene}.json does not include parts/maps/{scene}: add {include}")
+    components = [c for o in objects for c in o.get("components", [])]
+    if not any(c.get("type") == "AudioManager" for c in components):
+        raise SystemExit(f"content/scenes/{scene}.json has no AudioManager: add Map1's \"Audio\" object")
+    playlists = [c.get("playlist") for c in components if c.get("type") == "PlaylistController"]
+    with open(os.path.join(CONTENT, "audio", "groups.json"), encoding="utf-8") as f:
+        known = json.load(f).get("playlists", {})
+    if not playlists or known.get(playlists[0], {}).get("bus") != "BGGame":
+        raise SystemExit(f"content/scenes/{scene}.json: its \"Music\" object (a PlaylistController) must play a "
+                         f"battle playlist of content/audio/groups.json (bus \"BGGame\"), not {playlists[:1]}")
 
 
 def main():

@@ -1,9 +1,11 @@
-"""A bent-kneed biped rig at any size, for the goblin and the warlord.
+"""A bent-kneed biped rig at any size, for the goblin, the warlord and the other walkers.
 
 The same rig as the orc grunt (two-bone IK legs from planned foot paths, a chop attack, a fall
 and fade), with every length multiplied by `scale`, its own art and its own weapon. Art parts
 use the orc's viewBoxes (body 40x38, head 30x27, arm 13x30, thigh 12x18, shin 11x16, foot
-17x8, weapon 18x44 with the grip at (9, 35)) so the pivots below fit every figure.
+17x8, weapon 18x44 with the grip at (9, 35)) so the pivots below fit every figure. A figure
+with more parts (wings, a cape) subclasses the rig: its bones() and slots() add them, and its
+walk_pose() / attack_anim() / die_anim() move them.
 """
 import math
 from skeleton_gen import *
@@ -65,14 +67,12 @@ class Biped:
               {"name": "weapon", "parent": "arm_front", "position": [0, fmt(-0.195 * S)], "rotation": r["weapon"], "length": fmt(0.2 * S)}]
         return b
 
+    def slot(self, name, bone, image, pivot, size, color=None):
+        """A slot of this figure's art (for the parts a subclass adds): skeleton_gen.slot."""
+        return slot(self.ART, self.S, name, bone, image, pivot, size, color)
+
     def slots(self):
-        S, ART = self.S, self.ART
-        def s(name, bone, image, pivot, size, color=None):
-            d = {"name": name, "bone": bone, "attachment": ART + image}
-            if color: d["color"] = color
-            d["pivot"] = [fmt(pivot[0]), fmt(pivot[1])]
-            d["size"] = [fmt(size[0] * S), fmt(size[1] * S)]
-            return d
+        s = self.slot
         head_h = 27 + self.head_extra
         ww, wh, grip = self.weapon_box
         arm = ((0.5, 24.5 / 30), [0.13, 0.3])
@@ -92,17 +92,7 @@ class Biped:
                 s("arm_front", "arm_front", "arm", *arm)]
 
     def sampled(self, duration, n, pose_at, curve=None):
-        setup = {b["name"]: b for b in self.bones()}
-        out = {}
-        for i in range(n + 1):
-            t = duration * i / n
-            for bone, ch in pose_at(t).items():
-                tl = out.setdefault(bone, {})
-                for channel, v in ch.items():
-                    if channel == "rotate":
-                        v = wrap(v - setup[bone].get("rotation", 0))
-                    tl.setdefault(channel, []).append(key(t, v, curve))
-        return out
+        return sampled(duration, n, pose_at, {b["name"]: b.get("rotation", 0) for b in self.bones()}, curve)
 
     def legs_for(self, hip, ankles):
         out = {}
@@ -160,14 +150,14 @@ class Biped:
 
     def attack_anim(self, duration=0.7, hit=0.3):
         """Arm over the head, one fast chop landing at `hit` seconds, recover by `duration`."""
-        S, lean = self.S, self.SETUP_ROT["torso"]
+        S, lean, rest = self.S, self.SETUP_ROT["torso"], self.SETUP_ROT["weapon"]
         f = hit / 0.3
         T = [0, 0.1 * f, 0.18 * f, 0.22 * f, hit, hit + 0.12 * f, duration]
         curves = ["easeOut", "easeOut", "linear", "easeIn", "easeOut", "easeInOut", None]
         rot = {"torso": [lean, lean + 8, lean + 14, lean + 15, lean - 14, lean - 11, lean],
                "head": [4, -2, -6, -6, 12, 9, 4],
                "arm_front": [10, 110, 190, 196, 35, 28, 10],
-               "weapon": [self.SETUP_ROT["weapon"], -60, -105, -112, -95, -85, self.SETUP_ROT["weapon"]],
+               "weapon": [rest, -60, -105, -112, -95, -85, rest],
                "arm_back": [-4, -20, -35, -38, 45, 38, -4]}
         hip = [(0, 0), (-0.012, -0.004), (-0.025, -0.008), (-0.028, -0.01), (0.035, -0.022), (0.03, -0.02), (0, 0)]
         hip = [(x * S, y * S) for x, y in hip]

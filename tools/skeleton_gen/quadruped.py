@@ -50,12 +50,8 @@ class Quadruped:
 
     def slots(self):
         S, ART = self.S, self.ART
-        def s(name, bone, image, pivot, size, color=None):
-            d = {"name": name, "bone": bone, "attachment": ART + image}
-            if color: d["color"] = color
-            d["pivot"] = [fmt(pivot[0]), fmt(pivot[1])]
-            d["size"] = [fmt(size[0] * S), fmt(size[1] * S)]
-            return d
+        def s(*a):
+            return slot(ART, S, *a)
         up = ((0.5, 15 / 18), [0.1, 0.18])
         low = ((5 / 12, 15.5 / 18), [0.12, 0.18])
         out = []
@@ -74,16 +70,7 @@ class Quadruped:
         return wrap(v - self.SETUP[bone])
 
     def sampled(self, duration, n, pose_at):
-        out = {}
-        for i in range(n + 1):
-            t = duration * i / n
-            for bone, ch in pose_at(t).items():
-                tl = out.setdefault(bone, {})
-                for channel, v in ch.items():
-                    if channel == "rotate":
-                        v = self.rel(bone, v)
-                    tl.setdefault(channel, []).append(key(t, v))
-        return out
+        return sampled(duration, n, pose_at, self.SETUP)
 
     def run_pose(self, t):
         S = self.S

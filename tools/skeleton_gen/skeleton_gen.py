@@ -62,6 +62,31 @@ def piecewise(points, p):
             return v0 + (v1 - v0) * f
     return points[-1][1]
 
+def slot(art, scale, name, bone, image, pivot, size, color=None):
+    """A slot drawing <art><image> on `bone`: `pivot` is a point of the picture (fractions of it),
+    `size` its size in units for a figure of scale 1."""
+    d = {"name": name, "bone": bone, "attachment": art + image}
+    if color: d["color"] = color
+    d["pivot"] = [fmt(pivot[0]), fmt(pivot[1])]
+    d["size"] = [fmt(size[0] * scale), fmt(size[1] * scale)]
+    return d
+
+
+def sampled(duration, n, pose_at, setup, curve=None):
+    """Keys of the poses pose_at(t) at n + 1 even moments of `duration`; rotations are keyed
+    relative to `setup` (bone name -> its setup rotation), as the runtime adds them."""
+    out = {}
+    for i in range(n + 1):
+        t = duration * i / n
+        for bone, ch in pose_at(t).items():
+            tl = out.setdefault(bone, {})
+            for channel, v in ch.items():
+                if channel == "rotate":
+                    v = wrap(v - setup[bone])
+                tl.setdefault(channel, []).append(key(t, v, curve))
+    return out
+
+
 def write_svgs(folder, parts):
     for name, text in parts.items():
         write_text(os.path.join(folder, name + ".svg"), text)

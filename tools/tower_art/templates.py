@@ -19,6 +19,7 @@ import json, math, os, re, sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from contentlib import tables  # noqa: E402
+from contentlib.geometry import unit_tap_circle  # noqa: E402
 from contentlib.output import write_text  # noqa: E402
 
 TABLE = tables.load("towers")
@@ -209,12 +210,24 @@ def range_indicator(scale, collider=False):
                  "sortingOrder": 50}]}]}
 
 
+CLICK_SIZE, CLICK_OFFSET_Y = 1.3, 0.5
+
+
+def defender_spawn_y(defender):
+    """New defenders step out below the tap area, clear of it by their own tap circle: one
+    born inside would take the press of a tap on the tower and walk off before the release."""
+    row = next(r for r in tables.rows(tables.load("defenders"), "defenders") if r["kind"] == defender)
+    centre, radius = unit_tap_circle(row.section("size")["height"])
+    return round(CLICK_OFFSET_Y - CLICK_SIZE / 2 - centre - radius - 0.05, 3)
+
+
 def click_area(kind=None):
     """The tap area. A built tower's also carries its name for the info panel (a word of
     content/lang); the figures come from its attack or barracks. The empty place has none, so
     a tap on it only opens the build ring."""
     area = {"name": "Click", "tag": "UnitInfo", "layer": "Tower",
-            "components": [{"type": "BoxCollider2D", "size": [1.3, 1.3], "offset": [0, 0.5], "isTrigger": True}]}
+            "components": [{"type": "BoxCollider2D", "size": [CLICK_SIZE, CLICK_SIZE],
+                            "offset": [0, CLICK_OFFSET_Y], "isTrigger": True}]}
     if kind:
         area["components"].append({"type": "UnitInfo", "unitName": "Tower" + TOWERS[kind]["name"]})
     return area
@@ -248,7 +261,7 @@ def tower(kind, tier):
         comps.append({"type": "DefendersSpawner", "cooldown": info["spawnCooldown"], "maxNum": info["squad"],
                       "prefab": f"res:templates/defenders/{info['defender']}",
                       "spawnPoint": "@SpawnPoint:Transform"})
-        children.append({"name": "SpawnPoint", "position": [0, -0.15]})
+        children.append({"name": "SpawnPoint", "position": [0, defender_spawn_y(info["defender"])]})
     if kind == "goldmine":
         comps.append({"type": "GoldMine", "goldCollect": info["gold"], "collectPerSecond": info["every"]})
     if scale:

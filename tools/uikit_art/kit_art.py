@@ -202,6 +202,29 @@ def switch_track(on):
 """)
 
 
+def slider_track():
+    """The groove a volume slider's fill runs in; the fill is drawn over its inner part."""
+    return svg(400, 40, f"""\
+<rect x="4" y="6" width="392" height="30" rx="15" fill="#5A3A22" {O} stroke-width="6"/>
+<rect x="10" y="10" width="380" height="10" rx="5" fill="#3E2716"/>
+""")
+
+
+def slider_fill():
+    return svg(400, 40, f"""\
+<rect x="4" y="6" width="392" height="30" rx="15" fill="#F0A728" {O} stroke-width="6"/>
+<rect x="16" y="11" width="368" height="8" rx="4" fill="#FFD27A"/>
+""")
+
+
+def slider_knob():
+    return svg(100, 100, f"""\
+<circle cx="50" cy="54" r="40" fill="{shade("#F6EFE2", 0.7)}" {O} stroke-width="7"/>
+<circle cx="50" cy="50" r="40" fill="#F6EFE2" {O} stroke-width="7"/>
+<ellipse cx="38" cy="36" rx="13" ry="9" fill="#FFFFFF"/>
+""")
+
+
 def star_big(on):
     fill, hi = ("#FFD84A", "#FFF3A8") if on else ("#B9AE96", "#D8CFBA")
     return svg(128, 128, f"""\
@@ -312,6 +335,9 @@ def main():
         write_text(f"art/ui/round_{name}.svg", round_button(fill, ""))
     write_text("art/ui/switch_off.svg", switch_track(False))
     write_text("art/ui/switch_on.svg", switch_track(True))
+    write_text("art/ui/slider_track.svg", slider_track())
+    write_text("art/ui/slider_fill.svg", slider_fill())
+    write_text("art/ui/slider_knob.svg", slider_knob())
     write_text("art/ui/star_on.svg", star_big(True))
     write_text("art/ui/star_off.svg", star_big(False))
     write_text("art/ui/victory_banner.svg", victory_banner())

@@ -104,8 +104,8 @@ def close_button(path, x, y, on_click):
     return button("BtnClose", path, x, y, 110, 110, "ui/button_close", on_click)
 
 
-def dialog_root(name, component, children):
-    return obj(name, [stretch(), {"type": "CanvasGroup"}, component], children)
+def dialog_root(name, component, children, extra=()):
+    return obj(name, [stretch(), {"type": "CanvasGroup"}, component, *extra], children)
 
 
 # --- Toasts ----------------------------------------------------------------------------------
@@ -174,17 +174,33 @@ def switch_row(name, y, sprite, text, word, method):
             toggle]
 
 
+def volume_slider(name, y):
+    """A volume slider under its switch row: the whole 96-pixel band takes the drag, the
+    groove, fill and knob are drawn inside it."""
+    path = f"Panel/{name}"
+    return obj(name, [rect(60, y, 560, 96), image(None, color="#00000000"),
+                      {"type": "Slider", "value": 0.5, "fillRect": f"@{path}/Fill:RectTransform",
+                       "handleRect": f"@{path}/Knob:RectTransform"}], [
+        obj("Track", [rect(0, 0, 560, 40), image("ui/slider_track", raycast=False)]),
+        obj("Fill", [rect(0, 0, 0, -56), image("ui/slider_fill", raycast=False)]),
+        obj("Knob", [rect(0, 0, 72, -24), image("ui/slider_knob", raycast=False, preserveAspect=True)]),
+    ])
+
+
 def dialog_setting():
-    rows = (switch_row("ToggleMusic", 120, "icon_music", "Music", "Music", "onToggleMusicBG")
-            + switch_row("ToggleSound", -10, "icon_sound", "Sound effects", "SoundEffect", "onToggleSoundEffect"))
+    # Each sound has its switch and, below it, its volume (VolumeControl keeps both volumes).
+    rows = (switch_row("ToggleMusic", 190, "icon_music", "Music", "Music", "onToggleMusicBG")
+            + [volume_slider("SliderMusic", 110)]
+            + switch_row("ToggleSound", 20, "icon_sound", "Sound effects", "SoundEffect", "onToggleSoundEffect")
+            + [volume_slider("SliderSound", -60)])
     panel = obj("Panel", [rect(0, 0, 900, 720), image("ui/dialog_board")], [
         ribbon("Settings", "Setting", 338, sprite="ui/dialog_ribbon_blue"),
         *rows,
-        button("BtnLanguage", "Panel/BtnLanguage", -200, -185, 380, 120, "ui/button_blue",
+        button("BtnLanguage", "Panel/BtnLanguage", -200, -215, 380, 120, "ui/button_blue",
                calls("@Panel/BtnLanguage:BtnLanguage", "ShowDialog"),
                [caption("Language", "Language", 0, 6, 340, 90, 46)],
                extra=[{"type": "BtnLanguage", "dialogLanguage": "res:templates/DialogLanguage"}]),
-        button("BtnRate", "Panel/BtnRate", 200, -185, 380, 120, "ui/button_orange",
+        button("BtnRate", "Panel/BtnRate", 200, -215, 380, 120, "ui/button_orange",
                calls("@:DialogSetting", "rateGame"),
                [caption("Rate the game", "RateGame", 0, 6, 340, 90, 40)]),
         close_button("Panel/BtnClose", 410, 320, calls("@:DialogSetting", "Close")),
@@ -192,7 +208,9 @@ def dialog_setting():
     return dialog_root("DialogSetting", {"type": "DialogSetting",
                                          "toggleMusic": "@Panel/ToggleMusic:ShrinkToggleButton",
                                          "toggleSoundEffect": "@Panel/ToggleSound:ShrinkToggleButton"},
-                       [dim(), panel])
+                       [dim(), panel],
+                       extra=[{"type": "VolumeControl", "sound": "@Panel/SliderSound:Slider",
+                               "music": "@Panel/SliderMusic:Slider"}])
 
 
 def dialog_rate():

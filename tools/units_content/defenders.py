@@ -21,6 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from enemies import dump  # noqa: E402
 from contentlib import tables  # noqa: E402
+from contentlib.geometry import unit_tap_circle  # noqa: E402
 from contentlib.output import write_text  # noqa: E402
 
 
@@ -31,6 +32,7 @@ ROSTER = tables.rows(TABLE, "defenders")
 def template(d):
     size, blow, death = d.section("size"), d.section("blow"), TABLE.section("death")
     radius, centre = size["body"]
+    tap_centre, tap_radius = unit_tap_circle(size["height"])
     damage, cooldown, delay = blow["damage"], blow["cooldown"], blow["hit"]
     sounds = TABLE["sounds"]
 
@@ -82,8 +84,8 @@ def template(d):
                             {"type": "AiTriggerCollider", "tags": ["Enemy"]},
                             {"type": "AttackMelee", "damage": damage, "cooldown": cooldown, "fireDelay": delay}]},
             # A tap on a defender shows its figures in the info panel, as for enemies.
-            {"name": "Info", "tag": "UnitInfo", "layer": "UI", "position": [0, round(size["height"] * 0.5, 3)],
-             "components": [{"type": "CircleCollider2D", "radius": round(max(0.38, size["height"] * 0.55), 3),
+            {"name": "Info", "tag": "UnitInfo", "layer": "UI", "position": [0, tap_centre],
+             "components": [{"type": "CircleCollider2D", "radius": tap_radius,
                              "isTrigger": True},
                             {"type": "UnitInfo", "unitName": "Defender" + d["name"]}]},
         ],

@@ -11,8 +11,12 @@ defenders are met in. Every enemy carries an EffectControl, so slows and stuns r
 
 Trait enemies add their trait (the row's "trait", see trait_parts below): the berserker runs
 when alone, the smoke imp clouds itself and its friends when hit, the swamp witch summons
-goblins onto her path and the necromancer skeletons onto his, the shaman heals the hurt
-around it. A kind with a blow sound of its own ("blow": {"sound"}) strikes with that group.
+goblins onto her path, the necromancer skeletons and the demon lord smoke imps onto theirs,
+the shaman heals the hurt around it, the dread king mends whoever touches him, and the siege
+ram walks through defenders, knocking them down. A kind with a blow sound of its own
+("blow": {"sound"}) strikes with that group. A blow with a "stun" shakes the ground every so
+many blows (its quake, content/templates/effects/quakes/<kind>.json, stuns the defenders
+around where it fell).
 """
 import json
 import os
@@ -68,7 +72,38 @@ def trait_parts(e, centre):
                                      {"type": "AoeHeal", "healAmount": t["amount"], "radius": "@HealAura:CircleCollider2D",
                                       "cooldown": t["cooldown"], "healVisualPrefab": "res:templates/effects/heal_glow",
                                       "healVisualDuration": 1, "tags": t["tags"]}]}])
-    raise SystemExit(f"{t.where}: unknown trait \"{kind}\" (alone, cloud, summon, heal)")
+    if kind == "touch":
+        # A trigger of its own on the sensor layer, which meets the walkers' bodies.
+        return ([], [{"name": "Mend", "layer": "Sensor", "position": [0, centre],
+                      "components": [{"type": "CircleCollider2D", "radius": t["radius"]},
+                                     {"type": "Heal", "healAmount": t["amount"], "cooldown": t["cooldown"],
+                                      "healVisualPrefab": "res:templates/effects/heal_glow",
+                                      "healVisualDuration": 1, "tags": t["tags"]}]}])
+    if kind == "ram":
+        # In front of the body, on the enemies' melee layer, which meets defenders only.
+        return ([], [{"name": "Ram", "layer": "EnemySensor", "position": [t["reach"], centre],
+                      "components": [{"type": "CircleCollider2D", "radius": t["radius"]},
+                                     {"type": "Trample", "damage": t["damage"], "stunDuration": t["stun"],
+                                      "cooldown": t["cooldown"], "tags": t["tags"],
+                                      "knockFx": "res:templates/effects/stun_stars",
+                                      "sfx": "RamKnock"}]}])
+    raise SystemExit(f"{t.where}: unknown trait \"{kind}\" (alone, cloud, summon, heal, touch, ram)")
+
+
+def holds_ground(e):
+    """Whether defenders stop the kind to fight it: every walker but a rammer."""
+    return not e.get("flying", False) and e.get("trait", {}).get("kind") != "ram"
+
+
+def quake(e):
+    """The ground shake of a stunning blow: an area stun on the defenders around where the
+    blow fell, its dust and its sound; created by the blow and removed at once."""
+    stun = e.section("blow").section("stun")
+    return {"name": "Quake", "components": [
+        {"type": "AoeEffect", "effectName": "Stun", "modifier": 1, "duration": stun["seconds"],
+         "radius": stun["radius"], "explosionFx": "res:templates/effects/ground_crack",
+         "explosionFxDuration": 1.4, "effectFx": "res:templates/effects/stun_stars", "sfx": "GroundSlam",
+         "tags": ["Defender"]}]}
 
 
 def check_blow(e):
@@ -126,11 +161,11 @@ def template(e):
                         bar_part("Red", "healthbar_red", [2.0, 0.3], 2)]}
     children = [shadow, figure_obj, bar]
     patrol = {"type": "AiStatePatrol"}
-    if not flying:
+    fights = holds_ground(e)
+    if fights:
         # A defender touching the melee range stops the walk; the fight goes back to the walk
         # when nothing is left to hit.
         patrol["specificTransactions"] = [{"trigger": "TriggerEnter", "newState": "@:AiStateAttack"}]
-    if not flying:
         # Where a defender stops this enemy and is fought. Its own layer keeps it from touching
         # other enemies and the towers' ranges (content/physics2d.json).
         blow = e.section("blow")
@@ -138,6 +173,9 @@ def template(e):
         melee = {"type": "AttackMelee", "damage": damage, "cooldown": cooldown, "fireDelay": delay}
         if blow.get("sound"):
             melee["sfx"] = blow["sound"]  # the kind's own blow; without it the common "Attack"
+        if "stun" in blow:
+            melee.update({"type": "AttackSlam", "slam": f"res:templates/effects/quakes/{e['kind']}",
+                          "slamEvery": blow.section("stun")["every"]})
         children.append({"name": "MeleeAttack", "layer": "EnemySensor", "position": [0, centre],
                          "components": [{"type": "CircleCollider2D", "radius": size["melee"]},
                                         {"type": "AiTriggerCollider", "tags": ["Defender"]},
@@ -157,8 +195,8 @@ def template(e):
             skeleton_link,
             {"type": "AiBehavior", "defaultState": "@:AiStatePatrol"},
             patrol,
-            None if flying else {"type": "AiStateAttack", "passiveAiState": "@:AiStatePatrol",
-                                 "haveFunstionRotateGun": False},
+            {"type": "AiStateAttack", "passiveAiState": "@:AiStatePatrol",
+             "haveFunstionRotateGun": False} if fights else None,
             *trait_components,
             {"type": "EffectControl"},
             {"type": "SpriteSorting", "heathBar": "@HealthBar:HeathBar"},
@@ -214,4 +252,6 @@ if __name__ == "__main__":
         t = template(e)
         t["children"].append(tap_area(e))
         write_text(f"templates/enemies/{e['kind']}.json", dump(t) + "\n")
+        if "stun" in e.get("blow", {}):
+            write_text(f"templates/effects/quakes/{e['kind']}.json", dump(quake(e)) + "\n")
     write_text("parts/battle/kill_table.json", kill_table())

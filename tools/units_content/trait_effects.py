@@ -4,8 +4,10 @@
                  unit: it switches the unit's body off for the cloud's time, then goes)
   smoke_exhaust  the dark puff the imp breathes out when it is hit
   summon_flash   the violet burst where a swamp witch calls up a goblin
-  heal_glow      the green crosses rising from a unit a shaman heals
+  heal_glow      the green crosses rising from a unit a shaman (or a dread king's touch) heals
   raise_dead     the green light and grave dust where a necromancer raises a skeleton
+  ground_crack   the cracks, dust and flying stones where a stunning blow shook the ground
+  stun_stars     the stars circling over a stunned defender, for as long as the stun lasts
 
 and the death effects of the kinds that do not fall in a plain cloud of dust (the "deaths"
 of tables/enemies.json name them):
@@ -15,6 +17,10 @@ of tables/enemies.json name them):
   death_rubble   a golem crumbles: rock chunks tumbling out of a heavy cloud of dust
   death_soul     a necromancer's soul leaves: green wisps rising from dark smoke
   death_vanish   an assassin is gone in a puff of black smoke
+  death_splinters  planks and dust where a siege ram breaks apart
+  death_souls    pale souls fleeing upwards from the dread king
+  death_scales   scales falling from a wyvern
+  death_sparks   a crackle of lightning where the storm dragon dies
 
 Run `tools/regen`; the files are rewritten whole. The trait numbers themselves (cloud length,
 heal amount, …) and when a death effect shows live in tables/enemies.json.
@@ -32,6 +38,23 @@ def particles(**fields):
     base = {"type": "ParticleSystem", "sortingLayer": "Effect", "sortingOrder": 0}
     base.update(fields)
     return base
+
+
+def burst(order, count, lifetime, speed, size, start, end, sprite, **fields):
+    """A one-shot burst of particles on the effect layer (the later roster's deaths)."""
+    return particles(**{"sortingOrder": order, "duration": 0.2, "loop": False, "playOnAwake": True,
+                        "rateOverTime": 0, "bursts": [{"time": 0, "count": count}], "maxParticles": count + 4,
+                        "direction": 90, "spreadAngle": 160, "radius": 0.2, "startLifetime": lifetime,
+                        "startSpeed": speed, "startSize": size, "startColor": start, "endColor": end,
+                        "sprite": sprite, **fields})
+
+
+def death(name, life, *systems):
+    return {"name": name, "components": [*systems, {"type": "DelayToDestroyOnStart", "time": life}]}
+
+
+PUFF, ROCK, WISP, SCALE, ZAP, SPARK = ("img:art/fx/puff", "img:art/fx/rock", "img:art/fx/wisp",
+                                       "img:art/fx/scale", "img:art/effects/zap", "img:art/fx/spark")
 
 
 EFFECTS = {
@@ -158,6 +181,66 @@ EFFECTS = {
                   startSpin=[-120, 120], startColor="#2A2630F2", endColor="#5A546400", endSizeFactor=2,
                   drag=3.5, sprite="img:art/fx/puff"),
         {"type": "DelayToDestroyOnStart", "time": 1.0}]},
+    # Shown by a quake at its centre: cracks on the ground under the units, a ring of dust
+    # thrown out, and a few stones flying.
+    "ground_crack": {"name": "GroundCrack", "components": [
+        particles(sortingLayer="Road", sortingOrder=600, loop=False, playOnAwake=True, duration=0.1,
+                  rateOverTime=0, bursts=[{"time": 0, "count": 1}], maxParticles=1, spreadAngle=0,
+                  startLifetime=[1.3, 1.3], startSpeed=[0, 0], startSize=[1.5, 1.5], startColor="#3A2A1CE6",
+                  endColor="#3A2A1C00", endSizeFactor=1.05, sprite="img:art/fx/crack"),
+        {"type": "DelayToDestroyOnStart", "time": 1.5}],
+        "children": [
+            {"name": "Dust", "components": [
+                particles(sortingOrder=2, loop=False, playOnAwake=True, duration=0.1, rateOverTime=0,
+                          bursts=[{"time": 0, "count": 22}], maxParticles=24, direction=90, spreadAngle=360,
+                          radius=0.3, startLifetime=[0.5, 0.9], startSpeed=[1.2, 2.2], startSize=[0.22, 0.38],
+                          startSpin=[-90, 90], startColor="#CDB894E6", endColor="#A08A6400", endSizeFactor=1.8,
+                          drag=4, sprite="img:art/fx/puff")]},
+            {"name": "Stones", "components": [
+                particles(sortingOrder=3, loop=False, playOnAwake=True, duration=0.1, rateOverTime=0,
+                          bursts=[{"time": 0, "count": 7}], maxParticles=8, direction=90, spreadAngle=110,
+                          radius=0.2, startLifetime=[0.5, 0.7], startSpeed=[1.6, 2.6], startSize=[0.08, 0.14],
+                          startSpin=[-360, 360], startColor="#8C7F72FF", endColor="#8C7F7200", gravity=[0, -7],
+                          sprite="img:art/fx/rock")]},
+            {"name": "Ring", "components": [
+                particles(sortingOrder=1, loop=False, playOnAwake=True, duration=0.1, rateOverTime=0,
+                          bursts=[{"time": 0, "count": 1}], maxParticles=1, spreadAngle=0,
+                          startLifetime=[0.45, 0.45], startSpeed=[0, 0], startSize=[0.5, 0.5],
+                          startColor="#F2E2C0CC", endColor="#F2E2C000", endSizeFactor=5,
+                          sprite="img:art/effects/shock_ring")]}]},
+    # Over the head of a knocked-down unit; the stun removes it when it ends.
+    "stun_stars": {"name": "StunStars", "position": [0, 0.72], "components": [
+        particles(sortingOrder=20, loop=True, playOnAwake=True, duration=0.6, rateOverTime=5,
+                  bursts=[{"time": 0, "count": 3}], maxParticles=6, direction=0, spreadAngle=360,
+                  radius=0.16, startLifetime=[0.6, 0.8], startSpeed=[0.25, 0.4], startSize=[0.1, 0.14],
+                  startSpin=[-180, 180], startColor="#FFE45CFF", endColor="#FFF3B000", drag=1,
+                  localSpace=True, sprite="img:art/fx/star")]},
+    "death_splinters": death(
+        "DeathSplinters", 1.6,
+        burst(0, 18, [0.5, 0.9], [0.3, 0.9], [0.2, 0.36], "#D1BE98E6", "#9C865F00", PUFF,
+              radius=0.4, endSizeFactor=1.9, drag=2.5, gravity=[0, -0.3], startSpin=[-60, 60]),
+        burst(1, 14, [0.6, 0.9], [1.4, 2.6], [0.14, 0.26], "#B07A45FF", "#7A512A00", "img:art/effects/splinter",
+              radius=0.35, spreadAngle=140, gravity=[0, -6], startSpin=[-540, 540])),
+    "death_souls": death(
+        "DeathSouls", 2.0,
+        burst(0, 16, [0.6, 1.0], [0.3, 0.8], [0.26, 0.44], "#4B3C5CD9", "#2C223A00", PUFF,
+              radius=0.45, spreadAngle=180, endSizeFactor=2, drag=2, startSpin=[-60, 60]),
+        burst(1, 9, [1.0, 1.5], [0.5, 1.0], [0.2, 0.32], "#D8CCFFEE", "#8E7CE000", WISP,
+              radius=0.35, spreadAngle=50, drag=0.6, gravity=[0, 0.8], startSpin=[-40, 40],
+              bursts=[{"time": 0, "count": 5}, {"time": 0.25, "count": 4}])),
+    "death_scales": death(
+        "DeathScales", 1.4,
+        burst(0, 12, [0.7, 1.1], [0.4, 1.0], [0.07, 0.12], "#5FC7A8FF", "#2E7F6A00", SCALE,
+              radius=0.12, spreadAngle=240, gravity=[0, -1.5], drag=1.5, startSpin=[-360, 360])),
+    "death_sparks": death(
+        "DeathSparks", 1.8,
+        burst(0, 18, [0.5, 0.9], [0.3, 0.9], [0.3, 0.5], "#4C5A8ADD", "#2A335A00", PUFF,
+              radius=0.4, spreadAngle=200, endSizeFactor=2, drag=2, startSpin=[-60, 60]),
+        burst(1, 8, [0.25, 0.45], [0.6, 1.4], [0.22, 0.34], "#FFF27AFF", "#8CE6FF00", ZAP,
+              radius=0.4, spreadAngle=360, startSpin=[-180, 180],
+              bursts=[{"time": 0, "count": 4}, {"time": 0.2, "count": 4}]),
+        burst(2, 20, [0.4, 0.7], [1.2, 2.4], [0.05, 0.09], "#E8FBFFFF", "#6FD0FF00", SPARK,
+              radius=0.3, spreadAngle=360, drag=2)),
 }
 
 

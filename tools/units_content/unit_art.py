@@ -50,6 +50,20 @@ PARTS = {
         'stroke-linejoin="round"/>\n'
         '<path d="M17 3 L32 6 L27 15 L13 14 Z" fill="#FFFFFF"/>\n'
         f'<path d="M13 14 L27 15 L30 33 M27 15 L38 19" fill="none" stroke="{OUT}" stroke-width="1.6" opacity="0.45"/>\n'),
+    # A five-pointed star with a dark rim: stunned units see stars.
+    "fx/star": svg(40, 40,
+        f'<path d="M20 3 L24.7 14.3 L37 15.2 L27.6 23.1 L30.5 35.1 L20 28.7 L9.5 35.1 L12.4 23.1 L3 15.2 L15.3 14.3 Z" '
+        f'fill="#FFFFFF" stroke="{OUT}" stroke-width="3" stroke-linejoin="round"/>\n'),
+    # A diamond scale with a ridge: the scales a wyvern sheds as it falls.
+    "fx/scale": svg(32, 40,
+        f'<path d="M16 2 L29 18 L16 38 L3 18 Z" fill="#FFFFFF" stroke="{OUT}" stroke-width="2.5" stroke-linejoin="round"/>\n'
+        f'<path d="M16 6 L16 34" stroke="{OUT}" stroke-width="1.4" opacity="0.5"/>\n'),
+    # A jagged star of cracks in the ground, fading out at its tips: where a heavy blow fell.
+    "fx/crack": svg(120, 60,
+        f'<path d="M60 30 L30 22 L8 26 M60 30 L36 38 L14 46 M60 30 L56 12 L44 4 M60 30 L84 20 L112 24 '
+        f'M60 30 L86 40 L106 52 M60 30 L66 50 L60 58" fill="none" stroke="{OUT}" stroke-width="5" '
+        'stroke-linecap="round" stroke-linejoin="round" opacity="0.85"/>\n'
+        '<ellipse cx="60" cy="30" rx="20" ry="9" fill="#FFFFFF" opacity="0.35"/>\n'),
     # A healing cross, white with a dark rim so it reads over grass and figures alike.
     "fx/heal_plus": svg(40, 40,
         f'<path d="M15 4 L25 4 L25 15 L36 15 L36 25 L25 25 L25 36 L15 36 L15 25 L4 25 L4 15 L15 15 Z" '

@@ -78,6 +78,16 @@ void Engine::Frame(float realSeconds) {
   g_current = outer;
 }
 
+void Engine::SetApplicationPaused(bool paused) {
+  // Focus loss and going to the background often come together: one call per change.
+  if (paused == applicationPaused_) return;
+  applicationPaused_ = paused;
+  Engine* outer = g_current;
+  g_current = this;
+  world_->ApplicationPause(paused);
+  g_current = outer;
+}
+
 void Engine::Advance(float realSeconds, float frameSeconds) {
   // Whole frames; the remainder below half a frame is dropped.
   int frames = static_cast<int>(realSeconds / frameSeconds + 0.5f);

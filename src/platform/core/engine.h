@@ -77,6 +77,11 @@ class Engine {
   bool quitRequested() const { return quitRequested_; }
   void RequestQuit() { quitRequested_ = true; }
 
+  /// The app lost the focus or went to the background (true), or came back (false): every
+  /// running component hears OnApplicationPause once per change.
+  void SetApplicationPaused(bool paused);
+  bool applicationPaused() const { return applicationPaused_; }
+
  private:
   EngineConfig config_;
   Clock clock_;
@@ -89,6 +94,7 @@ class Engine {
   std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
   Engine* previous_ = nullptr;
   bool quitRequested_ = false;
+  bool applicationPaused_ = false;
 };
 
 }  // namespace wl

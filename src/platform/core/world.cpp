@@ -460,6 +460,12 @@ void World::ApplicationQuit() {
     if (Component* c = behaviours_[i]; c && c->running_) c->OnApplicationQuit();
 }
 
+void World::ApplicationPause(bool paused) {
+  size_t n = behaviours_.size();
+  for (size_t i = 0; i < n; ++i)
+    if (Component* c = behaviours_[i]; c && c->running_) c->OnApplicationPause(paused);
+}
+
 void World::Clear() {
   for (auto& s : scenes_) s->unloading = true;
   for (auto& s : scenes_)

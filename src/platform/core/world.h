@@ -67,6 +67,7 @@ class World {
   /// Destroys everything (engine shutdown), calling OnDisable/OnDestroy.
   void Clear();
   void ApplicationQuit();
+  void ApplicationPause(bool paused);
 
   // Hooks for GameObject, Transform and Component.
   void OnParentChanged(GameObject* object, bool wasRoot);

@@ -39,6 +39,11 @@ bool Input::GetMouseButtonUp(int button) {
   return s && s->mouseUp(button);
 }
 
+bool Input::GetMouseButtonCanceled(int button) {
+  InputSystem* s = InputSystem::Current();
+  return s && s->mouseCanceled(button);
+}
+
 Vector2 Input::mousePosition() {
   InputSystem* s = InputSystem::Current();
   return s ? s->mousePosition() : Vector2{};

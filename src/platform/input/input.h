@@ -57,6 +57,8 @@ class Input {
   static bool GetMouseButtonDown(int button);
   /// Released in this frame.
   static bool GetMouseButtonUp(int button);
+  /// Released in this frame because the window lost the focus: no tap of the player's.
+  static bool GetMouseButtonCanceled(int button);
   /// Last known pointer position: screen pixels, bottom-left origin.
   static Vector2 mousePosition();
   /// Whether a mouse is attached (true on desktop; the app clears it on touch devices).

@@ -150,6 +150,7 @@ void InputSystem::FrameStart() {
   down_.fill(false);
   up_.fill(false);
   buttonChanged_.fill(false);
+  canceled_.fill(false);
   for (KeyState& k : keys_) k.down = k.up = k.changed = false;
   text_.clear();
   mousePrevious_ = mouse_;
@@ -251,6 +252,7 @@ bool InputSystem::ReleaseAll() {
     if (held_[b]) {
       held_[b] = false;
       up_[b] = true;
+      canceled_[b] = true;
       buttonChanged_[b] = true;
     }
   for (KeyState& k : keys_)
@@ -286,7 +288,7 @@ void InputSystem::BuildTouches() {
     t.phase = TouchPhase::Began;
   } else {
     t.deltaPosition = mouse_ - mousePrevious_;
-    t.phase = up_[0] ? TouchPhase::Ended
+    t.phase = up_[0] ? (canceled_[0] ? TouchPhase::Canceled : TouchPhase::Ended)
                      : (t.deltaPosition == Vector2{} ? TouchPhase::Stationary : TouchPhase::Moved);
   }
   touches_.push_back(t);

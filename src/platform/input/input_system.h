@@ -76,6 +76,8 @@ class InputSystem : public EngineSystem {
   bool mouseHeld(int button) const { return InRange(button) && held_[button]; }
   bool mouseDown(int button) const { return InRange(button) && down_[button]; }
   bool mouseUp(int button) const { return InRange(button) && up_[button]; }
+  /// Released this frame by a lost focus, not by the player.
+  bool mouseCanceled(int button) const { return InRange(button) && canceled_[button]; }
   Vector2 mousePosition() const { return mouse_; }
   bool mousePresent() const { return mousePresent_; }
   bool keyHeld(Key key) const { return keys_[Index(key)].held; }
@@ -126,7 +128,7 @@ class InputSystem : public EngineSystem {
   std::deque<Event> queue_;
   std::vector<Finger> fingers_;  // real touches, in the order they went down
   std::vector<Touch> touches_;
-  std::array<bool, kMouseButtons> held_{}, down_{}, up_{}, buttonChanged_{};
+  std::array<bool, kMouseButtons> held_{}, down_{}, up_{}, buttonChanged_{}, canceled_{};
   std::array<KeyState, static_cast<size_t>(Key::Count)> keys_{};
   Vector2 mouse_, mousePrevious_;
   bool mousePresent_ = true;

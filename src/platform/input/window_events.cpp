@@ -25,15 +25,25 @@ class WindowEvents : public EngineSystem {
           engine_.RequestQuit();
           break;
         case SDL_APP_WILLENTERBACKGROUND:
+          engine_.SetApplicationPaused(true);
+          [[fallthrough]];
         case SDL_APP_TERMINATING:
           // The system may kill us from here on: everything the player did must be on disk.
           if (Storage* s = Storage::Current()) s->FlushAll();
           break;
+        case SDL_APP_DIDENTERFOREGROUND:
+          engine_.SetApplicationPaused(false);
+          break;
         case SDL_WINDOWEVENT:
-          if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             Screen::SetSize(ev.window.data1, ev.window.data2);
-          else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST && input)
-            input->FeedFocusLost();
+          } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                     ev.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+            if (input) input->FeedFocusLost();
+            engine_.SetApplicationPaused(true);
+          } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            engine_.SetApplicationPaused(false);
+          }
           break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

@@ -1,6 +1,5 @@
 #include "platform/script/script_driver.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -14,6 +13,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_layout.h"
 #include "platform/script/scene_dump.h"
+#include "platform/script/script_number.h"
 #include "platform/storage/player_prefs.h"
 
 namespace wl {
@@ -25,18 +25,6 @@ std::map<std::string, std::function<std::string(ScriptDriver&, const ScriptDrive
 Globals() {
   static std::map<std::string, std::function<std::string(ScriptDriver&, const ScriptDriver::Args&)>> g;
   return g;
-}
-
-bool ParseFloat(const std::string& s, float& out) {
-  char* end = nullptr;
-  out = std::strtof(s.c_str(), &end);
-  return end && *end == '\0' && !s.empty();
-}
-
-bool ParseInt(const std::string& s, long& out) {
-  char* end = nullptr;
-  out = std::strtol(s.c_str(), &end, 10);
-  return end && *end == '\0' && !s.empty();
 }
 
 // The interface object at a path of names from a root ("HUD/Pause"), active or not.
@@ -139,13 +127,13 @@ void ScriptDriver::AddBuiltins() {
   });
   Add("wait", [this](const Args& a) -> std::string {
     float s = 0;
-    if (a.size() != 1 || !ParseFloat(a[0], s) || s < 0) return "usage: wait SECONDS";
+    if (a.size() != 1 || !ScriptNumber::Parse(a[0], s) || s < 0) return "usage: wait SECONDS";
     Wait(s);
     return "";
   });
   Add("frames", [this](const Args& a) -> std::string {
     long n = 0;
-    if (a.size() != 1 || !ParseInt(a[0], n) || n < 0) return "usage: frames N";
+    if (a.size() != 1 || !ScriptNumber::Parse(a[0], n) || n < 0) return "usage: frames N";
     for (long i = 0; i < n && !engine_.quitRequested(); ++i) engine_.Frame(kFrame);
     return "";
   });
@@ -153,8 +141,8 @@ void ScriptDriver::AddBuiltins() {
     if (a.size() >= 2 && a[0] == "set" && a.size() == 3) {
       long v = 0;
       float f = 0;
-      if (ParseInt(a[2], v)) PlayerPrefs::SetInt(a[1], static_cast<int>(v));
-      else if (ParseFloat(a[2], f)) PlayerPrefs::SetFloat(a[1], f);
+      if (ScriptNumber::Parse(a[2], v)) PlayerPrefs::SetInt(a[1], static_cast<int>(v));
+      else if (ScriptNumber::Parse(a[2], f)) PlayerPrefs::SetFloat(a[1], f);
       else PlayerPrefs::SetString(a[1], a[2]);
       return "";
     }
@@ -197,7 +185,7 @@ void ScriptDriver::AddBuiltins() {
       if (!WorldToScreen(centre, screen)) return "no camera to aim with";
     } else if (a.size() == 3 && a[0] == "world") {
       float x = 0, y = 0;
-      if (!ParseFloat(a[1], x) || !ParseFloat(a[2], y)) return "usage: tap world X Y";
+      if (!ScriptNumber::Parse(a[1], x) || !ScriptNumber::Parse(a[2], y)) return "usage: tap world X Y";
       if (!WorldToScreen({x, y}, screen)) return "no camera to aim with";
     } else {
       return "usage: tap ui PATH | tap world X Y";
@@ -213,7 +201,7 @@ void ScriptDriver::AddBuiltins() {
     float v[4];
     if (a.size() != 4) return "usage: drag X1 Y1 X2 Y2";
     for (int i = 0; i < 4; ++i)
-      if (!ParseFloat(a[static_cast<size_t>(i)], v[i])) return "usage: drag X1 Y1 X2 Y2";
+      if (!ScriptNumber::Parse(a[static_cast<size_t>(i)], v[i])) return "usage: drag X1 Y1 X2 Y2";
     if (!input) return "no input system";
     Vector2 from, to;
     if (!WorldToScreen({v[0], v[1]}, from) || !WorldToScreen({v[2], v[3]}, to))

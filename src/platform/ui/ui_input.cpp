@@ -59,6 +59,7 @@ void UiInput::ReadInput(UiPointerFrame& f) {
       // The owning finger vanished without an end (focus lost): let go where it was.
       f.position = frame_.position;
       f.up = true;
+      f.canceled = true;
       finger_ = -1;
     }
   } else {
@@ -70,6 +71,7 @@ void UiInput::ReadInput(UiPointerFrame& f) {
     f.position = t.position;
     f.down = t.phase == TouchPhase::Began;
     f.up = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    f.canceled = t.phase == TouchPhase::Canceled;
     f.held = !f.up;
     finger_ = f.up ? -1 : t.fingerId;
   }
@@ -111,7 +113,8 @@ void UiInput::Process(const UiPointerFrame& f) {
     if (Selectable* target = pressed_.get()) {
       target->OnDrag(f.position);
       std::vector<GameObject*> hits = UiRaycast::RaycastAll(f.position);
-      bool inside = !hits.empty() && ControlFor(hits.front()) == target;
+      // A press the focus loss ended lets go outside: the control springs back unclicked.
+      bool inside = !f.canceled && !hits.empty() && ControlFor(hits.front()) == target;
       pressed_.Reset();
       target->OnPointerUp(inside);
       // The pointer-up handler may have destroyed or disabled things: ask the field again.

@@ -32,6 +32,7 @@ struct UiPointerFrame {
   bool held = false;   ///< the pointer is down (it is also down in the frame it went down)
   bool down = false;   ///< it went down in this frame
   bool up = false;     ///< it went up (or was cancelled) in this frame
+  bool canceled = false;  ///< the up came from a lost focus: nothing is clicked
   std::string typed;   ///< text typed in this frame, UTF-8
   bool backspace = false;
   bool submit = false;  ///< Return went down

@@ -31,6 +31,14 @@ const Authored kAuthored[] = {
     {"skeletons/wolf.json", {"idle", "move", "attack", "die"}},
     {"skeletons/warlord.json", {"idle", "move", "attack", "die"}},
     {"skeletons/harpy.json", {"idle", "move", "attack", "die"}},
+    {"skeletons/siege_ram.json", {"idle", "move", "attack", "die"}},
+    {"skeletons/stone_giant.json", {"idle", "move", "attack", "die"}},
+    {"skeletons/demon_lord.json", {"idle", "move", "attack", "die"}},
+    {"skeletons/dread_king.json", {"idle", "move", "attack", "die"}},
+    {"skeletons/gargoyle.json", {"idle", "move", "attack", "die"}},
+    {"skeletons/wyvern.json", {"idle", "move", "attack", "die"}},
+    {"skeletons/fire_drake.json", {"idle", "move", "attack", "die"}},
+    {"skeletons/storm_dragon.json", {"idle", "move", "attack", "die"}},
 };
 
 /// Width / height of an SVG's viewBox, or 0 when the file is missing or has none.

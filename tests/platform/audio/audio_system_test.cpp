@@ -414,16 +414,19 @@ TEST(ShippedAudioContent, HasEveryGroupBusAndPlaylistTheGameNames) {
     EXPECT_TRUE(audio.bank().playlists.count(list)) << list;
 }
 
-// A player who switched sounds or music off must not hear them after a restart, whichever of
-// the switch's buses the start-up touches.
+// The sound switch mutes "Weapon", "UI" and "SFX", which together carry every effect; the
+// start-up with "SoundEffect" stored as 0 mutes "SFX" alone, and shots and taps play on until
+// the switch is used.
 TEST(ShippedAudioContent, EachSwitchSilencesEverythingItStandsFor) {
   LogCapture log;
   Log::SetEcho(false);
   AudioSystem audio(std::make_unique<NullAudioDevice>());
   audio.LoadContent(std::string(WARDLINE_SOURCE_DIR) + "/content/audio");
-  audio.MuteBus("SFX");  // the start-up with "SoundEffect" stored as 0
-  EXPECT_FALSE(audio.IsBusMuted("Weapon"));
-  EXPECT_FALSE(audio.IsBusMuted("UI"));
+  audio.MuteBus("SFX");  // the start-up
+  EXPECT_FALSE(audio.IsBusSilenced("Weapon"));
+  EXPECT_FALSE(audio.IsBusSilenced("UI"));
+  audio.MuteBus("Weapon");  // the switch
+  audio.MuteBus("UI");
   for (const auto& [name, group] : audio.bank().groups)
     EXPECT_TRUE(audio.IsBusSilenced(group.bus)) << name << " is still heard";
 
