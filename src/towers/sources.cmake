@@ -29,6 +29,7 @@ set(FOLDER_SOURCES
   ice_spell.cpp
   icon_tower_level.cpp
   price.cpp
+  ring_preview.cpp
   show_info.cpp
   smart_fire.cpp
   smart_ice.cpp

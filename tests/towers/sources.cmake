@@ -11,6 +11,7 @@ set(FOLDER_SOURCES
   gold_mine_test.cpp
   heal_test.cpp
   price_test.cpp
+  ring_preview_test.cpp
   show_info_test.cpp
   spells_test.cpp
   target_priority_test.cpp
