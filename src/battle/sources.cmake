@@ -10,6 +10,7 @@ set(FOLDER_SOURCES
   enemy_save.cpp
   event_manager.cpp
   level_manager.cpp
+  next_wave.cpp
   pathway.cpp
   road.cpp
   spawn_control.cpp

@@ -7,6 +7,7 @@ set(FOLDER_SOURCES
   event_manager_test.cpp
   flow_content_test.cpp
   level_manager_test.cpp
+  next_wave_test.cpp
   map2_content_test.cpp
   pathway_test.cpp
   resume_scenario_test.cpp
