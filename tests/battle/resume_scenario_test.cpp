@@ -50,10 +50,10 @@ TEST_F(ResumeTest, EnemiesAliveAtTheStartOfTheWaveComeBackWithTheirHitPoints) {
   PlayerPrefs::SetInt("EndlessMode", 0);
   Open("Map1");
   ASSERT_NE(Ground(), nullptr);
-  Run(45);  // wave 1 (index 0) began at 20 s: six goblins are on the road
+  Run(30);  // wave 1 (index 0) began at 16 s: six goblins are on the road
   ASSERT_EQ(Ground()->activeEnemies.size(), 6u);
   Ground()->activeEnemies[0]->GetComponent<DamageTaker>()->TakeDamage(10);
-  Run(4);  // wave index 1 begins at 48 s and saves the field first
+  Run(9);  // wave index 1 begins at 38 s and saves the field first
   nlohmann::json saved = Saves::Load<nlohmann::json>("Path1", "Map1.kvf", nlohmann::json());
   ASSERT_TRUE(saved.is_array());
   ASSERT_EQ(saved.size(), 6u);

@@ -9,6 +9,7 @@ set(FOLDER_SOURCES
   level_manager_test.cpp
   next_wave_test.cpp
   map2_content_test.cpp
+  map_screen_test.cpp
   pathway_test.cpp
   resume_scenario_test.cpp
   script_command_numbers_test.cpp

@@ -72,13 +72,13 @@ class CameraTouchContentTest : public flowtest::FlowTest {
   ShowInfo* panel() { return FindObjectOfType<ShowInfo>(true); }
 };
 
-TEST_F(CameraTouchContentTest, Map1sCameraFitsTheWholeMapWidthAndLeavesATrail) {
+TEST_F(CameraTouchContentTest, Map1sCameraFitsTheWholeMapHeightAndLeavesATrail) {
   EnterMap1();
   GameObject* cam = GameObject::Find("Main Camera");
   ASSERT_NE(cam, nullptr);
   auto* control = cam->GetComponent<CameraControl>();
   ASSERT_NE(control, nullptr);
-  EXPECT_EQ(control->controlType, CameraControl::ControlType::ConstantWidth);
+  EXPECT_EQ(control->controlType, CameraControl::ControlType::ConstantHeight);
   ASSERT_TRUE(control->focusObjectRenderer);
   EXPECT_EQ(control->focusObjectRenderer->gameObject()->name, "Ground");
   EXPECT_FLOAT_EQ(control->maxX - control->minX, 20);
