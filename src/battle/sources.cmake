@@ -11,6 +11,7 @@ set(FOLDER_SOURCES
   event_manager.cpp
   level_manager.cpp
   next_wave.cpp
+  place_highlight.cpp
   pathway.cpp
   road.cpp
   spawn_control.cpp

@@ -2,12 +2,14 @@
 // acts behind an open dialog.
 
 #include "battle/battle_shortcuts.h"
+#include "battle/place_highlight.h"
 
 #include <gtest/gtest.h>
 
 #include "battle/flow_test_kit.h"
 #include "platform/core/log.h"
 #include "platform/input/input_system.h"
+#include "platform/render/camera.h"
 #include "towers/user_action_icon.h"
 
 namespace wl {
@@ -83,6 +85,27 @@ TEST_F(BattleShortcutsTest, EachKeyDoesWhatItsButtonDoes) {
   Run(0.5f);
   EXPECT_EQ(GameObject::Find("UI/DialogPause"), nullptr);
   EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(BattleShortcutsTest, TheMouseOnABuildingPlaceLightsItAndOnlyIt) {
+  auto* highlight = FindObjectOfType<PlaceHighlight>();
+  ASSERT_NE(highlight, nullptr);
+  GameObject* place = GameObject::Find("Place1");
+  auto* look = place->GetComponent<SpriteRenderer>();
+  const Color plain = look->color;
+  auto pointAt = [&](Vector2 world) {
+    const Vector3 at = Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
+    InputSystem::Current()->InjectMouseMove({at.x, at.y});
+    engine->Frame(kFrame);
+  };
+  pointAt(Vector2(place->transform()->position()) + Vector2{0, 0.5f});
+  EXPECT_EQ(highlight->lit(), place);
+  EXPECT_EQ(look->color, highlight->tint);
+  pointAt(Vector2(GameObject::Find("Place2")->transform()->position()) + Vector2{0, 0.5f});
+  EXPECT_EQ(highlight->lit(), GameObject::Find("Place2")) << "the light follows the mouse";
+  EXPECT_EQ(look->color, plain);
+  Press(Key::P);  // a dialog over the map: nothing is lit under it
+  EXPECT_EQ(highlight->lit(), nullptr);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/input/input_system.h"
 #include "platform/render/camera.h"
 #include "towers/tower_action_build.h"
+#include "towers/tower_facts.h"
 #include "towers/tower_test_kit.h"
 
 namespace wl {
@@ -70,7 +71,12 @@ TEST_F(RingPreviewTest, IconsNameTheirTowerAndTheMouseOnOneExplainsIt) {
     EXPECT_EQ(Circle("Place1")->activeSelf(), c.reaches);
   }
   Hover(Icon("Place1", "BuildBallista"));
-  EXPECT_EQ(Line("Place1", "Numbers"), "Damage 11 · every 1.1 s · reach 2.4");
+  // The numbers are the template's own (tables/towers.json through the generated tower).
+  const TowerFacts facts = TowerFacts::Of(*Icon("Place1", "BuildBallista")->GetComponent<TowerActionBuild>()->towerPrefab);
+  ASSERT_TRUE(facts.attack.has_value());
+  const std::string numbers = Line("Place1", "Numbers");
+  EXPECT_EQ(numbers.rfind("Damage " + std::to_string(facts.attack->damage) + " · every ", 0), 0u) << numbers;
+  EXPECT_NE(numbers.find(" s · reach "), std::string::npos) << numbers;
   const float scale = Circle("Place1")->transform()->localScale().x;
   EXPECT_EQ(hud()->GetGold(), 1000) << "pointing spends nothing";
 

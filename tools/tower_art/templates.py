@@ -131,7 +131,7 @@ def ring_templates():
     seconds = {"type": "Label", "text": "", "fontSize": 46, "bold": True, "alignment": "MiddleCenter",
                "color": "#FFFFFF", "outline": INK, "raycastTarget": False}
     back = 2 * RING + 60
-    name_label = {"type": "Label", "text": "", "fontSize": 24, "bold": True, "alignment": "MiddleCenter",
+    name_label = {"type": "Label", "text": "", "fontSize": 21, "bold": True, "alignment": "MiddleCenter",
                   "color": "#FFFFFF", "outline": INK, "raycastTarget": False}
     return {
         # Hidden until the tower is tapped; pops open on real time (the game slows).
@@ -150,13 +150,14 @@ def ring_templates():
                                    preview_panel()]},
         # Builds a tower: the next tier at the top of a built tower's ring, or a type on the
         # empty place's (the copy sets the tower and its picture).
-        # The name above the icon is the built tower's, filled in from its template.
+        # The built tower's name (filled in from its template) runs across the top of the icon,
+        # inside its square, so the ring takes no more room than its pictures and prices.
         "ring/Build": icon("Build", TOP, {"type": "TowerActionBuild", "enabledIcon": "@On", "disabledIcon": "@Off",
                                           "nameTxt": "@Name:Label"},
                            [{"name": "On", "components": [rect(), image("")]},
                             {"name": "Off", "active": False, "components": [rect(), image("locked")]},
                             price_tag(),
-                            {"name": "Name", "components": [rect((200, 40), (0, NAME_ABOVE)), name_label]}]),
+                            {"name": "Name", "components": [rect((ICON, 28), (0, ICON / 2 - 14)), name_label]}]),
         "ring/Sell": icon("Sell", BOTTOM, {"type": "TowerActionSell", "enabledIcon": "@On",
                                            "priceSell": "@Tag/Price:Label"},
                           [{"name": "On", "components": [rect(), image("sell")]}, price_tag(YELLOW)]),
@@ -199,34 +200,9 @@ def ring_icon(kind, name=None, pos=None, **fields):
     return out
 
 
-NAME_ABOVE, NAME_BELOW = 72, -94  # the name's centre over an icon, or under its price tag
-
-
-def name_place(pos):
-    """Where an icon's name sits so that no two names of a ring meet: above the icons of the
-    ring's upper part, under the price tags of its lower part, outward beside the others."""
-    x, y = pos
-    up = y / math.hypot(x, y)
-    if up > 0.5:
-        return {"Name:RectTransform": {"anchoredPosition": [0, NAME_ABOVE]}}
-    if up < -0.5:
-        if abs(x) < 1:
-            return {"Name:RectTransform": {"anchoredPosition": [0, NAME_BELOW]}}
-        # Two icons side by side at the bottom: each name runs outward from near its centre.
-        right = x > 0
-        return {"Name:RectTransform": {"anchoredPosition": [60 * (1 if right else -1), NAME_BELOW]},
-                "Name:Label": {"alignment": "MiddleLeft" if right else "MiddleRight"}}
-    right = x > 0
-    return {"Name:RectTransform": {"anchoredPosition": [(ICON / 2 + 108) * (1 if right else -1), 0]},
-            "Name:Label": {"alignment": "MiddleLeft" if right else "MiddleRight"}}
-
-
 def build_icon(name, pos, prefab, picture):
-    fields = {"TowerActionBuild": {"towerPrefab": f"res:templates/towers/{prefab}"},
-              "On:Image": {"sprite": f"img:art/towers/ring/{picture}"}}
-    if pos is not None:
-        fields.update(name_place(pos))
-    return ring_icon("Build", name, pos, **fields)
+    return ring_icon("Build", name, pos, **{"TowerActionBuild": {"towerPrefab": f"res:templates/towers/{prefab}"},
+                                            "On:Image": {"sprite": f"img:art/towers/ring/{picture}"}})
 
 
 def sell_icon():
