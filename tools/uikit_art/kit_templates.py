@@ -400,11 +400,13 @@ def book_item():
 
 
 def first_meet_card():
-    """The card that names a new enemy, at the left of the battle; a tap opens the book."""
-    card = obj("Card", [rect(0, 0, 620, 190), image("ui/toast_plate"), {"type": "CanvasGroup"},
+    """The card that names a new enemy, at the left of the battle; a tap on its face opens the
+    book. The rest of the card lets taps through to the map: a building place under it stays
+    in reach while the card shows."""
+    card = obj("Card", [rect(0, 0, 620, 190), image("ui/toast_plate", raycast=False), {"type": "CanvasGroup"},
                         {"type": "ShrinkButton", "targetGraphic": "@Card:Image", "pressedScale": 1,
                          "onClick": calls("@:FirstMeetCard", "OpenBook")}], [
-        obj("Picture", [rect(-220, 0, 140, 140), image(None, raycast=False, preserveAspect=True)]),
+        obj("Picture", [rect(-220, 0, 140, 140), image(None, raycast=True, preserveAspect=True)]),
         obj("Caption", [rect(70, 58, 440, 44), label("New enemy!", "NewEnemy", 32, "#FFE27A", INK)]),
         obj("Name", [rect(70, 14, 440, 56), label("", None, 44)]),
         obj("Role", [rect(70, -52, 440, 76), label("", None, 28)]),
