@@ -19,6 +19,7 @@
 #include "progress/map_list.h"
 #include "progress/mode_select_panel.h"
 #include "uikit/dialog_confirm_control.h"
+#include "uikit/star_row.h"
 #include "uikit/ui_kit.h"
 
 namespace wl {
@@ -97,6 +98,16 @@ TEST_F(MenusTest, ANewPlayerCanPlayTheFirstTwoMapsAndEveryOtherIsLocked) {
   EXPECT_FALSE(panel()->gameObject()->activeSelf()) << "a locked map opens nothing";
   EXPECT_EQ(choose()->togglesFolder->childCount(), 4);
   EXPECT_TRUE(choose()->togglesFolder->Find("0")->gameObject()->GetComponent<Toggle>()->isOn);
+}
+
+TEST_F(MenusTest, ACardShowsTheBestStarsOfItsWonCampaignOnly) {
+  OpenMenu();
+  dm()->records.RecordStars("Map1", 2);
+  engine->Frame(kFrame);
+  GameObject* stars = Card("Map1")->transform()->Find("Stars")->gameObject();
+  EXPECT_TRUE(stars->activeSelf());
+  EXPECT_EQ(stars->GetComponent<StarRow>()->lit, 2);
+  EXPECT_FALSE(Card("Map2")->transform()->Find("Stars")->gameObject()->activeSelf()) << "never won";
 }
 
 TEST_F(MenusTest, TheLevelChooseOpensOnThePageOfTheNewestMap) {
