@@ -7,8 +7,6 @@
 //   EventManager::StopListening("WaveStart", this, &SpawnPoint::OnWaveStart);
 // A handler is void(GameObject* sender, const Text& param, const Text& param2).
 
-#include <array>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,36 +28,22 @@ class EventListener {
  public:
   template <class T>
   EventListener(T* receiver, void (T::*handler)(GameObject*, const Text&, const Text&))
-      : receiver_(receiver), thunk_(&Call<T>) {
-    using Handler = void (T::*)(GameObject*, const Text&, const Text&);
-    static_assert(sizeof(Handler) <= sizeof(handler_), "handler does not fit");
-    std::memcpy(handler_.data(), &handler, sizeof(Handler));
-  }
+      : receiver_(receiver), handler_(static_cast<Handler>(handler)) {}
 
   bool operator==(const EventListener& o) const {
-    return receiver_.get() == o.receiver_.get() && thunk_ == o.thunk_ &&
-           handler_ == o.handler_;
+    return receiver_.get() == o.receiver_.get() && handler_ == o.handler_;
   }
   void Invoke(GameObject* sender, const Text& param, const Text& param2) const {
-    if (Component* c = receiver_.get()) thunk_(c, handler_, sender, param, param2);
+    if (Component* c = receiver_.get()) (c->*handler_)(sender, param, param2);
   }
 
  private:
-  using Bytes = std::array<unsigned char, 2 * sizeof(void*)>;
-  using Thunk = void (*)(Component*, const Bytes&, GameObject*, const Text&, const Text&);
-
-  template <class T>
-  static void Call(Component* c, const Bytes& bytes, GameObject* sender, const Text& p,
-                   const Text& p2) {
-    using Handler = void (T::*)(GameObject*, const Text&, const Text&);
-    Handler h;
-    std::memcpy(&h, bytes.data(), sizeof(Handler));
-    (static_cast<T*>(c)->*h)(sender, p, p2);
-  }
+  // The receiver's handler as a member of its Component base: a dispatch is then one call
+  // through the member pointer, which carries the adjustment to the receiver's own type.
+  using Handler = void (Component::*)(GameObject*, const Text&, const Text&);
 
   Ref<Component> receiver_;
-  Thunk thunk_;
-  Bytes handler_{};
+  Handler handler_;
 };
 
 /// A multicast event: its listeners in the order they were added.

@@ -63,9 +63,11 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
+  // The empty defaults of the three mark the component, so the world stops calling that
+  // one: an override never calls them.
+  virtual void Update() { noCall_ |= CallBit(Call::Update); }
+  virtual void FixedUpdate() { noCall_ |= CallBit(Call::FixedUpdate); }
+  virtual void LateUpdate() { noCall_ |= CallBit(Call::LateUpdate); }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   // The empty defaults mark the component, so the physics world stops sending it reports
@@ -92,7 +94,13 @@ class Component : public Object {
   bool running_ = false;    // OnEnable has been called without a matching OnDisable
   bool destroyed_ = false;  // scheduled or done: no more callbacks
   bool inWorld_ = false;
-  int worldIndex_ = -1;     // slot in the world's update list
+  int worldIndex_ = -1;     // slot in the world's list of every component
+  // The per-step and per-frame calls, each with its list in the world.
+  enum class Call { FixedUpdate, Update, LateUpdate };
+  static constexpr int kCallCount = 3;
+  static constexpr uint8_t CallBit(Call c) { return static_cast<uint8_t>(1u << static_cast<int>(c)); }
+  int callIndex_[kCallCount] = {-1, -1, -1};  // slot in each call list, -1 when not on it
+  uint8_t noCall_ = 0;      // the calls its type has no override of (found when called)
   int routineCount_ = 0;    // live routines owned, so stopping them can skip a search
   // Trigger reports it has no handler for (set by the default handlers).
   static constexpr uint8_t kDeafToEnter = 1, kDeafToStay = 2, kDeafToExit = 4;

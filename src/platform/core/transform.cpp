@@ -59,10 +59,11 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(Vector3 p) {
   if (!parent_) {
     localPosition_ = p;
-    return;
+  } else {
+    Vector2 l = parent_->worldToLocal().TransformPoint({p.x, p.y});
+    localPosition_ = {l.x, l.y, p.z - parent_->position().z};
   }
-  Vector2 l = parent_->worldToLocal().TransformPoint({p.x, p.y});
-  localPosition_ = {l.x, l.y, p.z - parent_->position().z};
+  Moved();
 }
 
 Vector3 Transform::eulerAngles() const {
@@ -74,11 +75,13 @@ Vector3 Transform::eulerAngles() const {
 void Transform::SetEulerAngles(Vector3 e) {
   Vector3 p = parent_ ? parent_->eulerAngles() : Vector3{};
   localEuler_ = {WrapAngle(e.x - p.x), WrapAngle(e.y - p.y), WrapAngle(e.z - p.z)};
+  Moved();
 }
 
 void Transform::SetRotation(float degrees) {
   float parentZ = parent_ ? parent_->eulerAngles().z : 0.0f;
   localEuler_.z = WrapAngle(degrees - parentZ);
+  Moved();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -107,9 +110,21 @@ Vector2 Transform::up() const { return localToWorld().TransformVector({0, 1}).no
 void Transform::DetachFromParent() {
   if (!parent_) return;
   MarkStructureChanged();
+  // The old ancestors no longer hold what is watched below this transform.
+  for (Transform* a = parent_; a && watchedBelow_; a = a->parent_) a->watchedBelow_ -= watchedBelow_;
   auto& siblings = parent_->children_;
   siblings.erase(std::find(siblings.begin(), siblings.end(), this));
   parent_ = nullptr;
+}
+
+void Transform::AddWatch(int delta) {
+  for (Transform* t = this; t; t = t->parent_)
+    t->watchedBelow_ = static_cast<uint32_t>(static_cast<int>(t->watchedBelow_) + delta);
+}
+
+void Transform::ListMoved() {
+  GameObject* go = gameObject();
+  if (World* w = go ? go->world() : nullptr) w->ListMoved(this);
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -127,6 +142,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent) {
     parent_ = parent;
     parent->children_.push_back(this);
+    for (Transform* a = parent; a && watchedBelow_; a = a->parent_) a->watchedBelow_ += watchedBelow_;
   }
   MarkStructureChanged();
   if (worldPositionStays) {
@@ -136,6 +152,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     auto div = [](float a, float b) { return b != 0 ? a / b : a; };
     localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
   }
+  Moved();
   if (world && go) world->OnParentChanged(go, wasRoot);
 }
 

@@ -22,14 +22,26 @@ class Transform : public Component {
   Transform(const Transform& other);
 
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    Moved();
+  }
   Vector3 localEulerAngles() const { return localEuler_; }
-  void SetLocalEulerAngles(Vector3 e) { localEuler_ = e; }
+  void SetLocalEulerAngles(Vector3 e) {
+    localEuler_ = e;
+    Moved();
+  }
   /// Local 2D rotation in degrees (about z).
   float localRotation() const { return localEuler_.z; }
-  void SetLocalRotation(float degrees) { localEuler_.z = degrees; }
+  void SetLocalRotation(float degrees) {
+    localEuler_.z = degrees;
+    Moved();
+  }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    Moved();
+  }
 
   /// World position; z adds up through parents without being rotated or scaled.
   Vector3 position() const;
@@ -46,7 +58,10 @@ class Transform : public Component {
 
   void Translate(Vector3 delta) { SetPosition(position() + delta); }
   /// Rotates about the local axes by the given degrees.
-  void Rotate(Vector3 eulerDelta) { localEuler_ += eulerDelta; }
+  void Rotate(Vector3 eulerDelta) {
+    localEuler_ += eulerDelta;
+    Moved();
+  }
 
   Affine2 localToWorld() const;
   Affine2 worldToLocal() const { return localToWorld().Inverse(); }
@@ -84,10 +99,27 @@ class Transform : public Component {
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
 
+  /// Watching, for an engine module that keeps things placed from transforms (the physics
+  /// world's colliders): the module adds one watch per thing it follows on that thing's
+  /// transform, and from then on every change of where this transform or one of its
+  /// ancestors puts its object (local position, rotation, scale, parent) lists the changed
+  /// transform once on its world's moved list (World::TakeMovedTransforms). Transforms
+  /// with no watch at or below them are never listed, so changing them costs nothing more.
+  void AddWatch(int delta);
+  /// Watches on this transform and its descendants.
+  uint32_t watchedBelow() const { return watchedBelow_; }
+  /// A number the watching module keeps on the transform for its own use (-1 at first).
+  int watchSlot = -1;
+
  private:
   friend class GameObject;
   friend class World;
   void DetachFromParent();
+  /// Lists this transform as moved when something at or below it is watched.
+  void Moved() {
+    if (watchedBelow_ != 0 && movedIndex_ < 0) ListMoved();
+  }
+  void ListMoved();
 
   Vector3 localPosition_{};
   Vector3 localEuler_{};
@@ -99,6 +131,8 @@ class Transform : public Component {
   mutable Affine2 linear_{};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  uint32_t watchedBelow_ = 0;
+  int movedIndex_ = -1;  // place on the world's moved list, -1 when not listed
   uint32_t structureVersion_ = 0;
 };
 

@@ -80,23 +80,23 @@ void World::Register(GameObject* go, Scene* scene) {
   for (size_t i = 1; i < go->components_.size(); ++i) {
     Component* c = go->components_[i].get();
     c->inWorld_ = true;
-    c->worldIndex_ = static_cast<int>(behaviours_.size());
-    behaviours_.push_back(c);
+    AddToLists(c);
   }
   go->components_[0]->inWorld_ = true;
   for (Transform* child : go->transform()->children()) Register(child->gameObject(), scene);
 }
 
 void World::Unregister(GameObject* go) {
+  if (Transform* t = go->transform(); t->movedIndex_ >= 0) {
+    moved_[static_cast<size_t>(t->movedIndex_)] = nullptr;
+    t->movedIndex_ = -1;
+  }
   if (go->registryIndex_ >= 0 && go->registryIndex_ < static_cast<int>(objects_.size()) &&
       objects_[static_cast<size_t>(go->registryIndex_)] == go)
     objects_[static_cast<size_t>(go->registryIndex_)] = nullptr;
   go->registryIndex_ = -1;
   for (auto& c : go->components_) {
-    if (c->worldIndex_ >= 0 && c->worldIndex_ < static_cast<int>(behaviours_.size()) &&
-        behaviours_[static_cast<size_t>(c->worldIndex_)] == c.get())
-      behaviours_[static_cast<size_t>(c->worldIndex_)] = nullptr;
-    c->worldIndex_ = -1;
+    RemoveFromLists(c.get());
     c->inWorld_ = false;
   }
   go->world_ = nullptr;
@@ -184,8 +184,7 @@ void World::OnEnabledChanged(Component* c) {
 
 void World::OnComponentAdded(Component* c) {
   c->inWorld_ = true;
-  c->worldIndex_ = static_cast<int>(behaviours_.size());
-  behaviours_.push_back(c);
+  AddToLists(c);
   if (!c->gameObject_->activeInHierarchy_) return;
   c->awoken_ = true;
   c->Awake();
@@ -300,10 +299,7 @@ void World::DestroyComponentNow(Component* c) {
     c->destroyed_ = true;
     if (c->awoken_) c->OnDestroy();
   }
-  if (c->worldIndex_ >= 0 && c->worldIndex_ < static_cast<int>(behaviours_.size()) &&
-      behaviours_[static_cast<size_t>(c->worldIndex_)] == c)
-    behaviours_[static_cast<size_t>(c->worldIndex_)] = nullptr;
-  needsCompact_ = true;
+  RemoveFromLists(c);
   go->transform()->MarkStructureChanged();
   auto& comps = go->components_;
   comps.erase(std::find_if(comps.begin(), comps.end(),
@@ -349,6 +345,11 @@ void World::Compact() {
   std::erase(behaviours_, nullptr);
   for (size_t i = 0; i < behaviours_.size(); ++i)
     behaviours_[i]->worldIndex_ = static_cast<int>(i);
+  for (int k = 0; k < Component::kCallCount; ++k) {
+    std::vector<Component*>& list = calls_[k];
+    std::erase(list, nullptr);
+    for (size_t i = 0; i < list.size(); ++i) list[i]->callIndex_[k] = static_cast<int>(i);
+  }
   needsCompact_ = false;
 }
 
@@ -421,12 +422,58 @@ GameObject* World::Find(std::string_view name) const {
   return nullptr;
 }
 
+void World::AddToLists(Component* c) {
+  static_assert(Component::kCallCount == sizeof(calls_) / sizeof(calls_[0]), "one list per call");
+  c->worldIndex_ = static_cast<int>(behaviours_.size());
+  behaviours_.push_back(c);
+  for (int k = 0; k < Component::kCallCount; ++k) {
+    if (c->noCall_ & (1u << k)) continue;
+    c->callIndex_[k] = static_cast<int>(calls_[k].size());
+    calls_[k].push_back(c);
+  }
+}
+
+void World::RemoveFromLists(Component* c) {
+  if (c->worldIndex_ >= 0 && c->worldIndex_ < static_cast<int>(behaviours_.size()) &&
+      behaviours_[static_cast<size_t>(c->worldIndex_)] == c)
+    behaviours_[static_cast<size_t>(c->worldIndex_)] = nullptr;
+  c->worldIndex_ = -1;
+  for (int k = 0; k < Component::kCallCount; ++k) {
+    int& at = c->callIndex_[k];
+    if (at >= 0 && at < static_cast<int>(calls_[k].size()) && calls_[k][static_cast<size_t>(at)] == c)
+      calls_[k][static_cast<size_t>(at)] = nullptr;
+    at = -1;
+  }
+  needsCompact_ = true;
+}
+
+void World::ListMoved(Transform* t) {
+  t->movedIndex_ = static_cast<int>(moved_.size());
+  moved_.push_back(t);
+}
+
+void World::TakeMovedTransforms(std::vector<Transform*>& out) {
+  out.clear();
+  out.swap(moved_);
+  std::erase(out, nullptr);
+  for (Transform* t : out) t->movedIndex_ = -1;
+}
+
 template <class Fn>
-void World::ForEachRunning(Fn fn) {
-  size_t n = behaviours_.size();
+void World::RunCall(int call, Fn fn) {
+  std::vector<Component*>& list = calls_[call];
+  const uint8_t bit = static_cast<uint8_t>(1u << call);
+  size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = behaviours_[i];
-    if (c && c->running_ && c->started_) fn(c);
+    Component* c = list[i];
+    if (!c || !c->running_ || !c->started_) continue;
+    fn(c);
+    // Destruction waits for the end of the frame, so `c` is still here.
+    if ((c->noCall_ & bit) && c->callIndex_[call] >= 0) {
+      list[static_cast<size_t>(c->callIndex_[call])] = nullptr;
+      c->callIndex_[call] = -1;
+      needsCompact_ = true;
+    }
   }
 }
 
@@ -445,13 +492,13 @@ void World::RunStarts() {
 }
 
 void World::RunFixedUpdate() {
-  ForEachRunning([](Component* c) { c->FixedUpdate(); });
+  RunCall(static_cast<int>(Component::Call::FixedUpdate), [](Component* c) { c->FixedUpdate(); });
 }
 void World::RunUpdate() {
-  ForEachRunning([](Component* c) { c->Update(); });
+  RunCall(static_cast<int>(Component::Call::Update), [](Component* c) { c->Update(); });
 }
 void World::RunLateUpdate() {
-  ForEachRunning([](Component* c) { c->LateUpdate(); });
+  RunCall(static_cast<int>(Component::Call::LateUpdate), [](Component* c) { c->LateUpdate(); });
 }
 
 void World::ApplicationQuit() {

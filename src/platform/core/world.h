@@ -17,6 +17,7 @@ namespace wl {
 class GameObject;
 class Component;
 class Engine;
+class Transform;
 
 enum class LoadSceneMode { Single, Additive };
 
@@ -76,6 +77,12 @@ class World {
   void OnActiveChanged(GameObject* object);
   void OnEnabledChanged(Component* component);
   void OnComponentAdded(Component* component);
+  /// Called by a watched transform the first time it moves after the last take.
+  void ListMoved(Transform* transform);
+  /// Hands over the watched transforms that moved (see Transform::AddWatch), each once, in
+  /// the order they first moved, and starts a new list. `out` is cleared first; its
+  /// capacity is reused. Transforms destroyed since they moved are left out.
+  void TakeMovedTransforms(std::vector<Transform*>& out);
 
  private:
   struct DelayedDestroy {
@@ -98,8 +105,10 @@ class World {
   void DestroyComponentNow(Component* component);
   void UnloadScene(Scene* scene);
   void Compact();
+  void AddToLists(Component* c);
+  void RemoveFromLists(Component* c);
   template <class Fn>
-  void ForEachRunning(Fn fn);
+  void RunCall(int call, Fn fn);
 
   Engine& engine_;
   std::vector<std::unique_ptr<Scene>> scenes_;
@@ -107,6 +116,10 @@ class World {
   Scene* active_ = nullptr;
   std::vector<GameObject*> objects_;
   std::vector<Component*> behaviours_;
+  // For FixedUpdate, Update and LateUpdate: the components that have one of their own (or
+  // have not been called yet), in the order of behaviours_.
+  std::vector<Component*> calls_[3];
+  std::vector<Transform*> moved_;  // null where a listed transform was destroyed
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<GameObject>> pendingDestroy_;
   std::vector<Ref<Component>> pendingDestroyComponents_;

@@ -15,6 +15,7 @@ class BoxCollider2D : public Collider2D {
   Vector2 size{1, 1};
 
   ColliderShape WorldShape() const override;
+  Vector2 LocalSize() const override { return size; }
 
   static void Describe(TypeBuilder<BoxCollider2D>& t);
 };

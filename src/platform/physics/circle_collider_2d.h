@@ -14,6 +14,7 @@ class CircleCollider2D : public Collider2D {
   /// the radius the physics world uses. Also valid on templates and disabled colliders.
   float worldRadius() const;
   ColliderShape WorldShape() const override;
+  Vector2 LocalSize() const override { return {radius, 0}; }
 
   static void Describe(TypeBuilder<CircleCollider2D>& t);
 };

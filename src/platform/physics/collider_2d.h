@@ -68,6 +68,9 @@ class Collider2D : public Component {
   bool OverlapPoint(Vector2 world) const;
   /// The shape placed from the current transform (also for colliders not in a world).
   virtual ColliderShape WorldShape() const = 0;
+  /// The shape's own size field before the transform: (radius, 0) for a circle, the size
+  /// for a box. The physics world compares it to notice edits.
+  virtual Vector2 LocalSize() const = 0;
   /// Whether the collider is a body in a physics world now.
   bool inPhysicsWorld() const { return physics_ != nullptr; }
 
@@ -80,7 +83,7 @@ class Collider2D : public Component {
  private:
   friend class PhysicsWorld;
   PhysicsWorld* physics_ = nullptr;
-  int slot_ = -1;         // index in the physics world's collider array
+  int slot_ = -1;         // the physics world's record of it
   uint32_t serial_ = 0;   // order of first joining, for deterministic query results
 };
 

@@ -1,17 +1,18 @@
 #include "platform/physics/physics_world.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
-#include "platform/physics/collider_2d.h"
 #include "platform/core/layer_mask.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/collider_grid.h"
+#include "platform/physics/contact_test.h"
 
 namespace wl {
 
@@ -25,14 +26,12 @@ const bool kRegistered = EngineSystems::Register(
 constexpr uint32_t kNoPair = std::numeric_limits<uint32_t>::max();
 // "*" in the layer rules file.
 constexpr int kAnyLayer = -2;
-// Box2D needs a real polygon: a zero-sized box becomes this small one.
-constexpr float kMinHalfExtent = 0.001f;
+// Colliders on layers outside the table share this one; they touch every layer.
+constexpr uint32_t kOutside = LayerMask::kLayerCount;
+constexpr int kLayerSlots = LayerMask::kLayerCount + 1;
+constexpr uint64_t kEveryLayerBit = (uint64_t{1} << kLayerSlots) - 1;
 
 enum class ReportKind { Enter, Stay, Exit };
-
-Collider2D* ColliderOf(b2Fixture* f) {
-  return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
-}
 
 bool Finite(const ColliderShape& s) {
   return std::isfinite(s.center.x) && std::isfinite(s.center.y) && std::isfinite(s.angle) &&
@@ -48,24 +47,42 @@ void Call(ReportKind kind, Component* c, Collider2D* other) {
   }
 }
 
-struct QueryCollector : b2QueryCallback {
-  std::vector<Collider2D*>* hits = nullptr;
-  bool ReportFixture(b2Fixture* f) override {
-    hits->push_back(ColliderOf(f));
-    return true;
-  }
-};
+uint32_t LayerSlot(int layer) {
+  return layer >= 0 && layer < LayerMask::kLayerCount ? static_cast<uint32_t>(layer) : kOutside;
+}
+
+// The layer slots a query mask can find: outside layers only pass the mask of every layer.
+uint64_t QueryLayers(int mask) {
+  if (mask == kAllLayers) return kEveryLayerBit;
+  return static_cast<uint64_t>(static_cast<uint32_t>(mask));
+}
 
 }  // namespace
 
-struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
+// Colliders live in slots that keep their index while the collider is in the world
+// (freed slots are reused), each placed in the grid from its transform. Placing is lazy:
+// a watched transform that moves, or a collider whose fields were edited, only queues
+// its colliders, and they are placed when a step or a query needs them. The step looks for
+// the pairs of the colliders that moved or changed only; pairs of two colliders that did
+// not are as they were. Colliders on layers that touch no layer are placed by queries alone.
+struct PhysicsWorld::Impl {
   struct Entry {
-    Collider2D* collider = nullptr;
-    b2Body* body = nullptr;
-    b2Fixture* fixture = nullptr;
-    ColliderShape shape;  // as last given to Box2D
+    Collider2D* collider = nullptr;  // null: a free slot
+    GameObject* object = nullptr;
+    Transform* transform = nullptr;
+    ColliderShape shape;  // as placed
+    Bounds bounds;        // where it can touch
+    ColliderGrid::Range cells;
+    bool placed = false;     // shape, bounds and cells are set
+    bool oversized = false;  // too big for the grid: on `oversized` instead
     bool isTrigger = true;
-    bool refilter = false;  // the layer rules changed: look for its pairs again
+    bool queuedPlace = false;  // on placeQueue[layer]
+    bool queuedPairs = false;  // on pairQueue
+    // The fields the shape was made from, to notice edits.
+    Vector2 offset, size;
+    uint32_t layer = 0;  // as when it joined; kOutside for layers outside the table
+    uint64_t mask = 0;   // layer slots it touches
+    uint32_t evalPass = 0;  // pass of the step that last looked for its pairs
     // No component of the object but this collider hears Stay reports, as of the object's
     // componentsAdded() count `silentAt`.
     bool staySilent = false;
@@ -78,13 +95,8 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     Collider2D* b = nullptr;
     uint64_t began = 0;  // step of the Enter
     bool alive = false;
-    bool ending = false;  // Box2D ended it this step; its Exit is still to be sent
+    bool ending = false;  // ended this step; its Exit is still to be sent
     bool announcedA = false, announcedB = false;  // that side was sent the Enter
-  };
-  struct Event {
-    Collider2D* a;
-    Collider2D* b;
-    bool begin;
   };
   struct PendingExit {
     Collider2D* self;
@@ -93,51 +105,44 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
 
   PhysicsWorld& owner;
   Engine& engine;
-  b2World world{b2Vec2(0, 0)};
-  std::vector<Entry> entries;  // dense: a collider's slot_ is its index
+  std::vector<Entry> entries;
+  std::vector<uint32_t> freeSlots;
+  int live = 0;
+  ColliderGrid grid;
+  std::vector<uint32_t> oversized;
+  // The colliders placed from each watched transform (Transform::watchSlot indexes it).
+  std::vector<std::vector<uint32_t>> watched;
+  std::vector<int> freeWatched;
+  std::vector<Transform*> movedScratch;
+  std::vector<uint32_t> placeQueue[kLayerSlots];
+  uint64_t queuedLayers = 0;  // bits of the non-empty place queues
+  std::vector<uint32_t> pairQueue;
+  std::vector<uint32_t> touchingScratch;
+  std::vector<uint32_t> candidates;
+  std::vector<Collider2D*> firstScratch;
+
   std::vector<Pair> pairs;
   std::vector<uint32_t> freePairs;
   std::vector<uint32_t> order;  // pair ids in the order the contacts began
   std::vector<uint32_t> entered, exiting;
-  std::vector<Event> events;  // filled by Box2D's callbacks
-  std::vector<Collider2D*> candidates;
-  std::vector<Collider2D*> firstScratch;
   // Bit j of row i: colliders on layers i and j never touch.
   uint32_t ignored[LayerMask::kLayerCount] = {};
   static constexpr uint32_t kEveryLayer = 0xFFFFFFFFu;
+  uint64_t steppedLayers = kEveryLayerBit;  // layer slots that touch some layer
   uint32_t nextSerial = 0;
+  uint32_t pass = 0;
   uint64_t step = 0;
   int touching = 0;
   bool shutDown = false;
 
-  Impl(PhysicsWorld& o, Engine& e) : owner(o), engine(e) {
-    world.SetContactListener(this);
-    world.SetContactFilter(this);
-    // Bodies never move by themselves, so there is nothing to sweep.
-    world.SetContinuousPhysics(false);
-  }
+  Impl(PhysicsWorld& o, Engine& e) : owner(o), engine(e) {}
 
-  ~Impl() override {
-    for (Entry& e : entries) {
-      e.collider->physics_ = nullptr;
-      e.collider->slot_ = -1;
-    }
-  }
-
-  // Box2D callbacks: only record, never run game code inside Box2D.
-  void BeginContact(b2Contact* c) override {
-    events.push_back({ColliderOf(c->GetFixtureA()), ColliderOf(c->GetFixtureB()), true});
-  }
-  void EndContact(b2Contact* c) override {
-    events.push_back({ColliderOf(c->GetFixtureA()), ColliderOf(c->GetFixtureB()), false});
-  }
-  bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
-    Collider2D* a = ColliderOf(fa);
-    Collider2D* b = ColliderOf(fb);
-    if (a->gameObject() == b->gameObject()) return false;
-    if (Ignored(a->gameObject()->layer, b->gameObject()->layer)) return false;
-    return entries[static_cast<size_t>(a->slot_)].isTrigger ||
-           entries[static_cast<size_t>(b->slot_)].isTrigger;
+  ~Impl() {
+    for (Entry& e : entries)
+      if (e.collider) {
+        e.collider->physics_ = nullptr;
+        e.collider->slot_ = -1;
+      }
   }
 
   bool Ignored(int la, int lb) const {
@@ -145,99 +150,291 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     return (ignored[la] >> lb) & 1u;
   }
 
-  static void SetGeometry(b2Shape* shape, const ColliderShape& s) {
-    if (s.kind == ColliderShape::Kind::Circle) {
-      static_cast<b2CircleShape*>(shape)->m_radius = s.radius;
-    } else {
-      static_cast<b2PolygonShape*>(shape)->SetAsBox(std::max(s.halfExtents.x, kMinHalfExtent),
-                                                    std::max(s.halfExtents.y, kMinHalfExtent));
-    }
+  uint64_t MaskOf(uint32_t layer) const {
+    if (layer == kOutside) return kEveryLayerBit;
+    return (uint64_t{~ignored[layer]}) | (uint64_t{1} << kOutside);
   }
 
-  void Add(Collider2D* c) {
-    if (c->serial_ == 0) c->serial_ = ++nextSerial;
-    Entry e;
-    e.collider = c;
-    e.isTrigger = c->isTrigger;
-    e.shape = c->WorldShape();
-    if (!Finite(e.shape)) {
-      ColliderShape zero;
-      zero.kind = e.shape.kind;
-      e.shape = zero;
-    }
-    b2BodyDef bd;
-    bd.type = b2_dynamicBody;
-    bd.gravityScale = 0;
-    bd.fixedRotation = true;
-    bd.position.Set(e.shape.center.x, e.shape.center.y);
-    bd.angle = e.shape.angle;
-    bd.userData.pointer = reinterpret_cast<uintptr_t>(c);
-    e.body = world.CreateBody(&bd);
-    b2FixtureDef fd;
-    fd.isSensor = true;
-    fd.density = 0;
-    fd.userData.pointer = reinterpret_cast<uintptr_t>(c);
-    b2CircleShape circle;
-    b2PolygonShape box;
-    if (e.shape.kind == ColliderShape::Kind::Circle) {
-      SetGeometry(&circle, e.shape);
-      fd.shape = &circle;
-    } else {
-      SetGeometry(&box, e.shape);
-      fd.shape = &box;
-    }
-    e.fixture = e.body->CreateFixture(&fd);
-    c->physics_ = &owner;
-    c->slot_ = static_cast<int>(entries.size());
-    entries.push_back(std::move(e));
-  }
-
-  void Place(Entry& e) {
-    bool refiltered = e.refilter;
-    e.refilter = false;
-    if (e.collider->isTrigger != e.isTrigger) {
-      e.isTrigger = e.collider->isTrigger;
-      e.fixture->Refilter();
-      refiltered = true;
-    }
-    ColliderShape s = e.collider->WorldShape();
-    if (!Finite(s)) s = e.shape;
-    // A refiltered body is placed again even where it is: that makes Box2D look for its
-    // new pairs in this step, not the next one, and wakes it so they are evaluated.
-    if (s == e.shape && !refiltered) return;
-    if (s.radius != e.shape.radius || s.halfExtents != e.shape.halfExtents)
-      SetGeometry(e.fixture->GetShape(), s);
-    e.shape = s;
-    e.body->SetTransform(b2Vec2(s.center.x, s.center.y), s.angle);
-    e.body->SetAwake(true);
-  }
-
-  // A collider whose layer touches no layer makes no contacts: it only matters to overlap
-  // queries (taps), which place it themselves. The step leaves it where it was.
-  bool QueryOnly(const Entry& e) const {
-    // Content refuses other layers, but code may set any number: those touch everything.
-    int layer = e.collider->gameObject()->layer;
-    if (layer < 0 || layer >= LayerMask::kLayerCount) return false;
-    return ignored[layer] == kEveryLayer && !e.refilter;
-  }
-
-  void Sync() {
+  void RefreshMasks() {
+    steppedLayers = uint64_t{1} << kOutside;
+    for (uint32_t l = 0; l < kOutside; ++l)
+      if (ignored[l] != kEveryLayer) steppedLayers |= uint64_t{1} << l;
     for (Entry& e : entries)
-      if (!QueryOnly(e)) Place(e);
-  }
-
-  // Before a query: the colliders it may find are placed where their transforms are now.
-  void SyncLayers(int mask) {
-    for (Entry& e : entries)
-      if (LayerMask::Contains(mask, e.collider->gameObject()->layer)) Place(e);
+      if (e.collider) e.mask = MaskOf(e.layer);
   }
 
   Entry& EntryOf(const Collider2D* c) { return entries[static_cast<size_t>(c->slot_)]; }
+  uint32_t SlotOf(const Collider2D* c) const { return static_cast<uint32_t>(c->slot_); }
 
-  uint32_t FindPair(Collider2D* a, Collider2D* b) {
-    for (uint32_t id : EntryOf(a).pairs)
-      if (pairs[id].b == b) return id;
-    return kNoPair;
+  // --- Joining and leaving ---------------------------------------------------------------
+
+  void Add(Collider2D* c) {
+    if (c->serial_ == 0) c->serial_ = ++nextSerial;
+    uint32_t slot;
+    if (!freeSlots.empty()) {
+      slot = freeSlots.back();
+      freeSlots.pop_back();
+    } else {
+      slot = static_cast<uint32_t>(entries.size());
+      entries.emplace_back();
+    }
+    Entry& e = entries[slot];
+    e = Entry{};
+    e.collider = c;
+    e.object = c->gameObject();
+    e.transform = e.object->transform();
+    e.isTrigger = c->isTrigger;
+    e.offset = c->offset;
+    e.size = c->LocalSize();
+    e.layer = LayerSlot(e.object->layer);
+    e.mask = MaskOf(e.layer);
+    c->physics_ = &owner;
+    c->slot_ = static_cast<int>(slot);
+    ++live;
+    Watch(slot);
+    // Placed when first needed, so fields set right after joining are seen.
+    QueuePlace(slot);
+  }
+
+  void Watch(uint32_t slot) {
+    Transform* t = entries[slot].transform;
+    if (t->watchSlot < 0) {
+      if (!freeWatched.empty()) {
+        t->watchSlot = freeWatched.back();
+        freeWatched.pop_back();
+      } else {
+        t->watchSlot = static_cast<int>(watched.size());
+        watched.emplace_back();
+      }
+    }
+    watched[static_cast<size_t>(t->watchSlot)].push_back(slot);
+    t->AddWatch(1);
+  }
+
+  void Unwatch(uint32_t slot) {
+    Transform* t = entries[slot].transform;
+    t->AddWatch(-1);
+    if (t->watchSlot < 0) return;
+    std::vector<uint32_t>& list = watched[static_cast<size_t>(t->watchSlot)];
+    if (auto it = std::find(list.begin(), list.end(), slot); it != list.end()) {
+      *it = list.back();
+      list.pop_back();
+    }
+    if (list.empty()) {
+      freeWatched.push_back(t->watchSlot);
+      t->watchSlot = -1;
+    }
+  }
+
+  void Remove(Collider2D* c, PhysicsWorld::Notice notice) {
+    const uint32_t slot = SlotOf(c);
+    Entry& e = entries[slot];
+    if (e.placed) {
+      if (e.oversized) std::erase(oversized, slot);
+      else grid.Remove(slot, e.cells);
+    }
+    Unwatch(slot);
+
+    std::vector<PendingExit> exits;
+    std::vector<uint32_t> ids = std::move(e.pairs);
+    for (uint32_t id : ids) {
+      Pair p = pairs[id];
+      if (!p.alive) continue;
+      Kill(id);
+      bool selfIsA = p.a == c;
+      Collider2D* other = selfIsA ? p.b : p.a;
+      // The side that stays learns first that its contact is gone.
+      if (selfIsA ? p.announcedB : p.announcedA) exits.push_back({other, c});
+      if (notice == Notice::BothSides && (selfIsA ? p.announcedA : p.announcedB))
+        exits.push_back({c, other});
+    }
+
+    entries[slot] = Entry{};
+    freeSlots.push_back(slot);
+    --live;
+    c->physics_ = nullptr;
+    c->slot_ = -1;
+
+    if (notice == Notice::None || shutDown) return;
+    for (const PendingExit& x : exits) DeliverExit(x.self, x.other);
+  }
+
+  // --- Placing ---------------------------------------------------------------------------
+
+  void QueuePlace(uint32_t slot) {
+    Entry& e = entries[slot];
+    if (e.queuedPlace) return;
+    e.queuedPlace = true;
+    placeQueue[e.layer].push_back(slot);
+    queuedLayers |= uint64_t{1} << e.layer;
+  }
+
+  void QueuePairs(uint32_t slot) {
+    Entry& e = entries[slot];
+    if (e.queuedPairs) return;
+    e.queuedPairs = true;
+    pairQueue.push_back(slot);
+  }
+
+  // The colliders of every watched transform that moved since the last look are queued.
+  void TakeMoves() {
+    engine.world().TakeMovedTransforms(movedScratch);
+    for (Transform* t : movedScratch) QueueBelow(t);
+  }
+
+  void QueueBelow(Transform* t) {
+    uint32_t own = 0;
+    if (t->watchSlot >= 0) {
+      const std::vector<uint32_t>& list = watched[static_cast<size_t>(t->watchSlot)];
+      own = static_cast<uint32_t>(list.size());
+      for (uint32_t slot : list) QueuePlace(slot);
+    }
+    if (t->watchedBelow() <= own) return;
+    for (Transform* child : t->children())
+      if (child->watchedBelow() > 0) QueueBelow(child);
+  }
+
+  // Edits of a collider's own fields (size, offset, trigger flag) are noticed here.
+  void CheckFields(uint32_t slot) {
+    Entry& e = entries[slot];
+    const Collider2D* c = e.collider;
+    if (c->isTrigger != e.isTrigger) {
+      e.isTrigger = c->isTrigger;
+      QueuePairs(slot);
+    }
+    if (!(c->offset == e.offset) || !(c->LocalSize() == e.size)) QueuePlace(slot);
+  }
+
+  void PlaceQueued(uint64_t layers) {
+    uint64_t due = queuedLayers & layers;
+    while (due) {
+      const int layer = std::countr_zero(due);
+      due &= due - 1;
+      std::vector<uint32_t>& queue = placeQueue[layer];
+      for (uint32_t slot : queue) {
+        Entry& e = entries[slot];
+        if (e.collider && e.queuedPlace) Place(slot);
+      }
+      queue.clear();
+      queuedLayers &= ~(uint64_t{1} << layer);
+    }
+  }
+
+  void Place(uint32_t slot) {
+    Entry& e = entries[slot];
+    e.queuedPlace = false;
+    const Collider2D* c = e.collider;
+    e.offset = c->offset;
+    e.size = c->LocalSize();
+    ColliderShape s = c->WorldShape();
+    if (!Finite(s)) {
+      if (e.placed) return;
+      ColliderShape zero;
+      zero.kind = s.kind;
+      s = zero;
+    }
+    if (e.placed && s == e.shape) return;
+    e.shape = s;
+    e.bounds = ContactBounds(s);
+    const ColliderGrid::Range cells = ColliderGrid::RangeOf(e.bounds);
+    const bool big = cells.count() > ColliderGrid::kMaxCells;
+    if (e.placed && !e.oversized && !big) {
+      grid.Move(slot, e.layer, e.cells, cells);
+    } else {
+      if (e.placed) {
+        if (e.oversized) std::erase(oversized, slot);
+        else grid.Remove(slot, e.cells);
+      }
+      if (big) oversized.push_back(slot);
+      else grid.Insert(slot, e.layer, cells);
+    }
+    e.cells = cells;
+    e.oversized = big;
+    e.placed = true;
+    if (e.mask != 0 || !e.pairs.empty()) QueuePairs(slot);
+  }
+
+  // --- Finding pairs ---------------------------------------------------------------------
+
+  // Whether `o` touches `m` and has not had its pairs looked at in this pass (then the pair
+  // was decided from o's side).
+  bool Touches(const Entry& m, const Entry& o) const {
+    if (o.evalPass == pass || o.object == m.object || !(m.isTrigger || o.isTrigger)) return false;
+    if (!((m.mask >> o.layer) & 1u) || !o.placed) return false;
+    return m.bounds.Overlaps(o.bounds) && ShapesTouch(m.shape, o.shape);
+  }
+
+  void FindTouching(uint32_t slot, std::vector<uint32_t>& out) {
+    out.clear();
+    const Entry& m = entries[slot];
+    if (m.mask == 0 || !m.placed) return;
+    auto consider = [&](uint32_t o) {
+      if (o != slot && Touches(m, entries[o])) out.push_back(o);
+    };
+    if (m.oversized) {
+      for (uint32_t o = 0; o < entries.size(); ++o)
+        if (entries[o].collider) consider(o);
+      return;
+    }
+    grid.ForEachCell(m.cells, [&](int32_t x, int32_t y, const std::vector<ColliderGrid::Occupant>& items) {
+      for (const ColliderGrid::Occupant& occ : items) {
+        if (!((m.mask >> occ.layer) & 1u) || occ.slot == slot) continue;
+        const Entry& o = entries[occ.slot];
+        // A pair is looked at in one cell only: the one holding the low corner of the
+        // overlap of the two cell ranges.
+        if (x != std::max(m.cells.x0, o.cells.x0) || y != std::max(m.cells.y0, o.cells.y0)) continue;
+        if (Touches(m, o)) out.push_back(occ.slot);
+      }
+    });
+    for (uint32_t o : oversized) consider(o);
+  }
+
+  // Brings the pairs of one collider up to date with where it and the others are now.
+  void UpdatePairs(uint32_t slot) {
+    Entry& m = entries[slot];
+    m.queuedPairs = false;
+    std::vector<uint32_t>& now = touchingScratch;
+    FindTouching(slot, now);
+    m.evalPass = pass;
+    Collider2D* self = m.collider;
+    const size_t known = m.pairs.size();
+    for (size_t i = 0; i < known; ++i) {
+      const uint32_t id = m.pairs[i];
+      Pair& p = pairs[id];
+      const uint32_t other = SlotOf(p.a == self ? p.b : p.a);
+      if (other != slot && entries[other].evalPass == pass) continue;  // decided from there
+      if (auto it = std::find(now.begin(), now.end(), other); it != now.end()) {
+        *it = now.back();
+        now.pop_back();
+      } else if (!p.ending) {
+        p.ending = true;
+        exiting.push_back(id);
+      }
+    }
+    for (uint32_t other : now) {
+      Collider2D* a = self;
+      Collider2D* b = entries[other].collider;
+      if (a->serial_ > b->serial_) std::swap(a, b);
+      entered.push_back(NewPair(a, b));
+    }
+  }
+
+  void UpdateQueuedPairs() {
+    ++pass;
+    for (size_t i = 0; i < pairQueue.size(); ++i) {
+      const uint32_t slot = pairQueue[i];
+      if (entries[slot].collider && entries[slot].queuedPairs) UpdatePairs(slot);
+    }
+    pairQueue.clear();
+    auto byJoining = [this](uint32_t x, uint32_t y) {
+      const Pair& p = pairs[x];
+      const Pair& q = pairs[y];
+      if (p.a->serial_ != q.a->serial_) return p.a->serial_ < q.a->serial_;
+      return p.b->serial_ < q.b->serial_;
+    };
+    std::sort(entered.begin(), entered.end(), byJoining);
+    std::sort(exiting.begin(), exiting.end(), byJoining);
+    order.insert(order.end(), entered.begin(), entered.end());
   }
 
   uint32_t NewPair(Collider2D* a, Collider2D* b) {
@@ -287,34 +484,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     order.resize(w);
   }
 
-  void ApplyEvents() {
-    for (const Event& ev : events) {
-      Collider2D* a = ev.a;
-      Collider2D* b = ev.b;
-      if (a->serial_ > b->serial_) std::swap(a, b);
-      uint32_t id = FindPair(a, b);
-      if (ev.begin) {
-        if (id != kNoPair) {
-          pairs[id].ending = false;  // ended and began again: it simply goes on
-          continue;
-        }
-        entered.push_back(NewPair(a, b));
-      } else if (id != kNoPair && !pairs[id].ending) {
-        pairs[id].ending = true;
-        exiting.push_back(id);
-      }
-    }
-    events.clear();
-    auto byJoining = [this](uint32_t x, uint32_t y) {
-      const Pair& p = pairs[x];
-      const Pair& q = pairs[y];
-      if (p.a->serial_ != q.a->serial_) return p.a->serial_ < q.a->serial_;
-      return p.b->serial_ < q.b->serial_;
-    };
-    std::sort(entered.begin(), entered.end(), byJoining);
-    std::sort(exiting.begin(), exiting.end(), byJoining);
-    order.insert(order.end(), entered.begin(), entered.end());
-  }
+  // --- Reports ---------------------------------------------------------------------------
 
   // Sends one report of a live pair to one side; stops as soon as the pair has ended
   // (a callback took one of the colliders out, which sent the Exits already).
@@ -391,55 +561,53 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     exiting.clear();
   }
 
-  void Remove(Collider2D* c, PhysicsWorld::Notice notice) {
-    size_t slot = static_cast<size_t>(c->slot_);
-    // Box2D reports the end of every touching contact of the body; the pair books
-    // already know them, so those reports are dropped.
-    size_t mark = events.size();
-    world.DestroyBody(entries[slot].body);
-    events.resize(mark);
+  // --- Steps and queries -----------------------------------------------------------------
 
-    std::vector<PendingExit> exits;
-    std::vector<uint32_t> ids = std::move(entries[slot].pairs);
-    for (uint32_t id : ids) {
-      Pair p = pairs[id];
-      if (!p.alive) continue;
-      Kill(id);
-      bool selfIsA = p.a == c;
-      Collider2D* other = selfIsA ? p.b : p.a;
-      // The side that stays learns first that its contact is gone.
-      if (selfIsA ? p.announcedB : p.announcedA) exits.push_back({other, c});
-      if (notice == Notice::BothSides && (selfIsA ? p.announcedA : p.announcedB))
-        exits.push_back({c, other});
-    }
+  void Step() {
+    ++step;
+    CompactOrder();
+    TakeMoves();
+    for (uint32_t slot = 0; slot < entries.size(); ++slot)
+      if (entries[slot].collider) CheckFields(slot);
+    PlaceQueued(steppedLayers);
+    UpdateQueuedPairs();
+  }
 
-    if (slot + 1 != entries.size()) {
-      entries[slot] = std::move(entries.back());
-      entries[slot].collider->slot_ = static_cast<int>(slot);
-    }
-    entries.pop_back();
-    c->physics_ = nullptr;
-    c->slot_ = -1;
-
-    if (notice == Notice::None || shutDown) return;
-    for (const PendingExit& x : exits) DeliverExit(x.self, x.other);
+  // Everything a query on `mask` may find is placed where its transform is now.
+  void PrepareQuery(int mask) {
+    TakeMoves();
+    PlaceQueued(QueryLayers(mask));
   }
 
   template <class Test>
   int Query(Vector2 center, float reach, int mask, std::vector<Collider2D*>& out, Test test) {
     out.clear();
     if (!(reach >= 0)) return 0;
-    SyncLayers(mask);
+    PrepareQuery(mask);
     candidates.clear();
-    QueryCollector collector;
-    collector.hits = &candidates;
-    b2AABB box;
-    box.lowerBound.Set(center.x - reach, center.y - reach);
-    box.upperBound.Set(center.x + reach, center.y + reach);
-    world.QueryAABB(&collector, box);
-    for (Collider2D* c : candidates)
-      if (LayerMask::Contains(mask, c->gameObject()->layer) && test(EntryOf(c).shape))
-        out.push_back(c);
+    const Bounds box{center.x - reach, center.y - reach, center.x + reach, center.y + reach};
+    const ColliderGrid::Range range = ColliderGrid::RangeOf(box);
+    if (range.count() > static_cast<int64_t>(entries.size())) {
+      for (uint32_t slot = 0; slot < entries.size(); ++slot)
+        if (entries[slot].collider && entries[slot].placed) candidates.push_back(slot);
+    } else {
+      grid.ForEachCell(range, [&](int32_t x, int32_t y, const std::vector<ColliderGrid::Occupant>& items) {
+        for (const ColliderGrid::Occupant& occ : items) {
+          const Entry& e = entries[occ.slot];
+          if (x == std::max(range.x0, e.cells.x0) && y == std::max(range.y0, e.cells.y0))
+            candidates.push_back(occ.slot);
+        }
+      });
+      candidates.insert(candidates.end(), oversized.begin(), oversized.end());
+    }
+    for (uint32_t slot : candidates) {
+      Collider2D* c = entries[slot].collider;
+      if (!LayerMask::Contains(mask, c->gameObject()->layer)) continue;
+      // A collider edited since it was placed is placed again before it is tested.
+      CheckFields(slot);
+      if (entries[slot].queuedPlace) Place(slot);
+      if (test(entries[slot].shape)) out.push_back(c);
+    }
     std::sort(out.begin(), out.end(),
               [](const Collider2D* x, const Collider2D* y) { return x->serial_ < y->serial_; });
     return static_cast<int>(out.size());
@@ -508,12 +676,12 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     m.ignored[layerA] &= ~bitB;
     m.ignored[layerB] &= ~bitA;
   }
+  m.RefreshMasks();
   // Touching pairs of those layers end, and pairs now allowed begin, at the next step.
-  for (Impl::Entry& e : m.entries) {
-    int layer = e.collider->gameObject()->layer;
-    if (layer != layerA && layer != layerB) continue;
-    e.fixture->Refilter();
-    e.refilter = true;
+  for (uint32_t slot = 0; slot < m.entries.size(); ++slot) {
+    const Impl::Entry& e = m.entries[slot];
+    if (e.collider && (e.layer == static_cast<uint32_t>(layerA) || e.layer == static_cast<uint32_t>(layerB)))
+      m.QueuePairs(slot);
   }
 }
 
@@ -529,19 +697,17 @@ void PhysicsWorld::Remove(Collider2D* collider, Notice notice) { impl_->Remove(c
 
 void PhysicsWorld::Shutdown() { impl_->shutDown = true; }
 
-void PhysicsWorld::SyncTransforms() { impl_->Sync(); }
-
-void PhysicsWorld::FixedStep(float dt) {
+void PhysicsWorld::SyncTransforms() {
   Impl& m = *impl_;
-  ++m.step;
-  m.CompactOrder();
-  m.Sync();
-  // A zero-length step finds new pairs and updates every contact (that is all sensors
-  // need) and skips the solver: our bodies have no velocities and are placed from their
-  // transforms, so integrating them would only move their proxies a second time.
-  (void)dt;
-  m.world.Step(0.0f, 1, 1);
-  m.ApplyEvents();
+  m.TakeMoves();
+  for (uint32_t slot = 0; slot < m.entries.size(); ++slot)
+    if (m.entries[slot].collider) m.CheckFields(slot);
+  m.PlaceQueued(kEveryLayerBit);
+}
+
+void PhysicsWorld::FixedStep(float /*dt*/) {
+  Impl& m = *impl_;
+  m.Step();
   if (m.shutDown || (m.order.empty() && m.exiting.empty())) {
     m.entered.clear();
     m.exiting.clear();
@@ -576,9 +742,11 @@ Collider2D* PhysicsWorld::FirstOverlapPoint(Vector2 point, int layerMask) {
   return out.empty() ? nullptr : out.front();
 }
 
-int PhysicsWorld::colliderCount() const { return static_cast<int>(impl_->entries.size()); }
+int PhysicsWorld::colliderCount() const { return impl_->live; }
 
-int PhysicsWorld::bodyCount() const { return impl_->world.GetBodyCount(); }
+int PhysicsWorld::bodyCount() const {
+  return static_cast<int>(impl_->entries.size() - impl_->freeSlots.size());
+}
 
 int PhysicsWorld::touchingPairCount() const { return impl_->touching; }
 
