@@ -1,5 +1,6 @@
 #include "battle/ui_manager.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -310,6 +311,7 @@ void UiManager::HandlePointer() {
     // The focus was lost mid-press: the player tapped nothing.
     cameraIsDragged = false;
     objDraged = nullptr;
+    pressOwners.clear();
   } else if (Input::GetMouseButtonUp(0)) {
     PointerReleased(Input::mousePosition());
   }
@@ -327,28 +329,42 @@ void UiManager::DragCamera(Vector2 screen) {
   control->MoveY(-offset.y / static_cast<float>(Screen::height()));
 }
 
-GameObject* UiManager::MapHitOwner(Vector2 screen) const {
-  Camera* camera = Camera::main();
-  if (!camera) return nullptr;
-  Vector3 world = camera->ScreenToWorldPoint(Vector3{screen.x, screen.y, 0});
-  GameObject* hit = nullptr;
-  for (Collider2D* c : Physics2D::OverlapPointAll(Vector2{world.x, world.y}))
-    if (c->gameObject()->CompareTag("UnitInfo")) {
-      hit = c->gameObject();
-      break;
-    }
-  if (!hit) return nullptr;
+namespace {
+GameObject* OwnerOf(GameObject* hit) {
   // Named rather than included: gems and towers are built on top of the battle.
   for (const char* kind : {"Gem", "Tower", "AiBehavior"})
     if (GameObject* owner = OwnerWith(hit, kind)) return owner;
   return hit;
+}
+}  // namespace
+
+void UiManager::MapHitOwners(Vector2 screen, std::vector<GameObject*>& out) const {
+  out.clear();
+  Camera* camera = Camera::main();
+  if (!camera) return;
+  Vector3 world = camera->ScreenToWorldPoint(Vector3{screen.x, screen.y, 0});
+  for (Collider2D* c : Physics2D::OverlapPointAll(Vector2{world.x, world.y}))
+    if (c->gameObject()->CompareTag("UnitInfo"))
+      if (GameObject* owner = OwnerOf(c->gameObject());
+          std::find(out.begin(), out.end(), owner) == out.end())
+        out.push_back(owner);
+}
+
+GameObject* UiManager::MapHitOwner(Vector2 screen) const {
+  std::vector<GameObject*> owners;
+  MapHitOwners(screen, owners);
+  return owners.empty() ? nullptr : owners.front();
 }
 
 void UiManager::PointerPressed(Vector2 screen) {
   if (UiKit::AnyDialogOpen()) return;
   cameraIsDragged = true;
   dragOrigin = screen;
-  if (GameObject* owner = MapHitOwner(screen)) objDraged = owner;
+  std::vector<GameObject*> owners;
+  MapHitOwners(screen, owners);
+  if (owners.empty()) return;
+  objDraged = owners.front();
+  pressOwners.assign(owners.begin(), owners.end());
 }
 
 void UiManager::PointerReleased(Vector2 screen) {
@@ -357,12 +373,20 @@ void UiManager::PointerReleased(Vector2 screen) {
   // map) hears nothing, not even the "nothing tapped" that would close a ring.
   if (UiKit::AnyDialogOpen()) {
     objDraged = nullptr;
+    pressOwners.clear();
     return;
   }
   std::vector<GameObject*> ui = UiRaycast::RaycastAll(screen);
   if (ui.empty()) {
-    GameObject* owner = MapHitOwner(screen);
-    if (owner != objDraged.get()) owner = nullptr;
+    // The first object under the release that was also under the press.
+    std::vector<GameObject*> owners;
+    MapHitOwners(screen, owners);
+    GameObject* owner = nullptr;
+    for (GameObject* o : owners)
+      if (std::any_of(pressOwners.begin(), pressOwners.end(), [o](const Ref<GameObject>& p) { return p.get() == o; })) {
+        owner = o;
+        break;
+      }
     EventManager::TriggerEvent("UserClick", owner, std::nullopt);
     return;
   }

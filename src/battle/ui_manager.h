@@ -67,6 +67,10 @@ class UiManager : public Component {
   /// Level time (whole seconds) of the next tick of the end-of-battle check.
   int time = 0;
   Ref<GameObject> objDraged;
+  /// Every map object under the press that set objDraged: a tap released on one of them is
+  /// a tap on it, though a unit walking by took the press (a defender leaving its barracks,
+  /// an enemy passing a tower).
+  std::vector<Ref<GameObject>> pressOwners;
   int gold = 0;
 
   int GetGold() const { return gold; }
@@ -112,6 +116,8 @@ class UiManager : public Component {
 
   /// The map object a tap at `screen` belongs to, or null (the map hit test).
   GameObject* MapHitOwner(Vector2 screen) const;
+  /// Every map object under `screen`, the one MapHitOwner gives first.
+  void MapHitOwners(Vector2 screen, std::vector<GameObject*>& out) const;
   /// What a released pointer at `screen` does: "UserClick" with the map object pressed
   /// and released on, or "UserUiClick" with the action icon under it. While a dialog is
   /// open under the interface root neither is sent: dialogs are modal.

@@ -391,5 +391,28 @@ TEST_F(UiManagerTest, ATapOnTheMapSendsTheUnitPressedAndReleasedOn) {
   EXPECT_FALSE(hud()->cameraIsDragged);
 }
 
+TEST_F(UiManagerTest, AUnitThatTookThePressAndWalkedOffLeavesTheTapToWhatLiesBelow) {
+  StartBattle();
+  GameObject* walker = TappableUnit(world(), "Defender", {1, 0.8f, 0});
+  GameObject* tower = TappableUnit(world(), "Barracks", {1, 1, 0});
+  engine->Frame(flowtest::kFrame);
+  const Vector3 s = Camera::main()->WorldToScreenPoint({1, 1, 0});
+  auto* rec = Record({"UserClick"});
+
+  hud()->PointerPressed({s.x, s.y});
+  ASSERT_EQ(hud()->objDraged.get(), walker) << "the unit on top takes the press";
+  walker->transform()->SetPosition({4, 0.8f, 0});
+  engine->Frame(flowtest::kFrame);
+  hud()->PointerReleased({s.x, s.y});
+  // Released where the walker went: it was pressed on, but the tower was not released on.
+  hud()->PointerPressed({s.x, s.y});
+  walker->transform()->SetPosition({1, 0.8f, 0});
+  tower->transform()->SetPosition({-4, 1, 0});
+  engine->Frame(flowtest::kFrame);
+  hud()->PointerReleased({s.x, s.y});
+  EXPECT_EQ(rec->SenderNames("UserClick"), (std::vector<std::string>{"Barracks", "-"}));
+  EXPECT_EQ(rec->entries[0].sender.get(), tower);
+}
+
 }  // namespace
 }  // namespace wl

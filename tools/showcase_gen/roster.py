@@ -27,9 +27,9 @@ PPU = 96                          # interface reference pixels to the world unit
 COLUMNS = 7
 # The flyers' line across the sky (body centre, shadow) over three lanes of walkers (feet),
 # spread over the whole height so the biggest boss clears the names of the lane above.
-FLYERS = 4.3
-FLYER_SHADOW = 3.68
-LANES = [1.85, -0.9, -3.8]
+FLYERS = 3.95
+FLYER_SHADOW = 3.33
+LANES = [1.5, -1.25, -4.1]
 NAME_BELOW = 0.42                 # the name's centre, this far under the feet (or the shadow)
 
 ROSTER = tables.rows(tables.load("enemies"), "enemies")
@@ -121,8 +121,8 @@ def world():
 def interface():
     names = []
     for e, (x, _), label_y in cells():
-        text = {"type": "Label", "fontSize": 30, "alignment": "MiddleCenter", "raycastTarget": False,
-                "outline": "#0A0D14D0", "wrap": False}
+        text = {"type": "Label", "fontSize": 27, "alignment": "MiddleCenter", "raycastTarget": False,
+                "outline": "#0A0D14D0", "lineSpacing": 0.9}
         if "hp" in e:
             text["word"] = "Enemy" + object_name(e)
         else:
@@ -132,7 +132,7 @@ def interface():
             text["color"] = "#FFD54A"
         names.append(obj(object_name(e), [
             {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
-             "sizeDelta": [260, 44], "anchoredPosition": [r(x * PPU, 1), r(label_y * PPU, 1)]}, text]))
+             "sizeDelta": [262, 70], "anchoredPosition": [r(x * PPU, 1), r(label_y * PPU, 1)]}, text]))
     return obj("UI", [{"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 1,
                        "sortingOrder": 0}], [obj("Names", children=names)])
 

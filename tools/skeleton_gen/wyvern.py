@@ -1,7 +1,7 @@
-"""Writes content/skeletons/wyvern.json and its art: the fast flyer, a slender sea-green
-wyvern with a long neck, quick wing beats and a long stinging tail (dragon_art.py's look,
-drake.py's rig)."""
+"""Writes content/skeletons/wyvern.json and its art: the fast flyer, a lean sea-green wyvern
+with a long neck, quick wing beats and a stinging tail (dragon_art.py's look, drake.py's
+rig). Lean, not thin, with broad wings: a slighter body turns into a line at phone size."""
 from drake import Drake
 
-Drake("wyvern", scale=0.62, wing_span=1.05, flap=0.34, lift=0.018,
-      body=(0.9, 0.72), neck=1.2, head=0.85, tail=1.35).write()
+Drake("wyvern", scale=0.68, wing_span=1.25, flap=0.34, lift=0.018,
+      body=(1.0, 1.1), neck=1.0, head=1.0, tail=0.95).write()

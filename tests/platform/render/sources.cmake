@@ -6,6 +6,7 @@ set(FOLDER_SOURCES
   render_device_test.cpp
   render_system_test.cpp
   particle_system_test.cpp
+  roster_scene_test.cpp
   showcase_test.cpp
   rich_text_test.cpp
   text_layout_test.cpp
