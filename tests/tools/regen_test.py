@@ -119,6 +119,8 @@ class RegenTest(unittest.TestCase):
                 self.assertIn(message, str(stop.exception.code))
 
     def test_a_generator_that_touches_a_hand_made_file_stops_the_run(self):
+        self.plan("a", {"art/own.svg": "a\n"})
+        self.run_regen()
         os.makedirs(self.path("content/scenes"))
         for text in ("patched\n", "hand\n"):  # rewritten unchanged is still a patch in place
             with self.subTest(text):
@@ -129,6 +131,12 @@ class RegenTest(unittest.TestCase):
                     self.run_regen()
                 self.assertIn("tools/gen/a.py changed content/scenes/Menu.json, a hand-made file",
                               str(stop.exception.code))
+
+    def test_a_lost_list_of_generated_files_is_rebuilt(self):
+        self.plan("a", {"art/x.svg": "x\n"})
+        self.run_regen()
+        os.remove(self.path("content/generated.json"))
+        self.assertEqual(self.run_regen(), {"content/art/x.svg": "tools/gen/a.py"})
 
 
 class PromoToolTest(unittest.TestCase):

@@ -129,23 +129,13 @@ def rel(bone, pts):
 
 def flap(duration, amp, lift):
     d = duration
-    down, up = 0.4 * d, 0.6 * d
-    def wing(offset, scale):
-        a = lambda v: offset + v * scale
-        return [(0, a(-20), "easeIn"), (down * 0.5, a(70), "easeOut"), (down, a(150 * amp), "easeInOut"),
-                (down + up * 0.5, a(80), "easeInOut"), (d, a(-20), None)]
-    def tip(scale):
-        return [(0, 15 * scale, None), (down * 0.5, -30 * scale, None), (down, -10 * scale, None),
-                (down + up * 0.3, 45 * scale, None), (down + up * 0.75, 40 * scale, None), (d, 15 * scale, None)]
+    down = 0.4 * d
     return {
         "body": {"translate": [key(0, [0, -lift], "easeInOut"), key(down * 1.2, [0, lift], "easeInOut"), key(d, [0, -lift])],
                  "rotate": rel("body", [(0, -6, "easeInOut"), (down * 1.2, 2, "easeInOut"), (d, -6, None)])},
         "head": {"rotate": rel("head", [(0, 6, "easeInOut"), (down * 1.2, -3, "easeInOut"), (d, 6, None)])},
         "legs": {"rotate": rel("legs", [(0, 55, "easeInOut"), (down * 1.2, 45, "easeInOut"), (d, 55, None)])},
-        "wing_front": {"rotate": rel("wing_front", wing(0, 1))},
-        "wing_front_tip": {"rotate": rel("wing_front_tip", tip(1))},
-        "wing_back": {"rotate": rel("wing_back", [(t + 0.02 * d if 0 < t < d else t, v, c) for t, v, c in wing(8, 0.85)])},
-        "wing_back_tip": {"rotate": rel("wing_back_tip", tip(0.8))},
+        **wing_beat(d, amp, rel),
     }
 
 

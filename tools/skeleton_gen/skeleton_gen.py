@@ -62,6 +62,26 @@ def piecewise(points, p):
             return v0 + (v1 - v0) * f
     return points[-1][1]
 
+def wing_beat(duration, amp, rel, sweep=150):
+    """The four wing bones' rotation tracks of one beat of two-part wings (bat, harpy, the
+    dragons): down fast for 40 % of `duration` to `sweep` x `amp` degrees, back up more
+    slowly, the far wing a moment behind the near one; `rel(bone, keys)` keys them to the
+    figure's setup pose."""
+    d = duration
+    down, up = 0.4 * d, 0.6 * d
+    def wing(offset, scale):
+        a = lambda v: offset + v * scale
+        return [(0, a(-20), "easeIn"), (down * 0.5, a(70), "easeOut"), (down, a(sweep * amp), "easeInOut"),
+                (down + up * 0.5, a(80), "easeInOut"), (d, a(-20), None)]
+    def tip(scale):
+        return [(0, 15 * scale, None), (down * 0.5, -30 * scale, None), (down, -10 * scale, None),
+                (down + up * 0.3, 45 * scale, None), (down + up * 0.75, 40 * scale, None), (d, 15 * scale, None)]
+    return {"wing_front": {"rotate": rel("wing_front", wing(0, 1))},
+            "wing_front_tip": {"rotate": rel("wing_front_tip", tip(1))},
+            "wing_back": {"rotate": rel("wing_back", [(t + 0.02 * d if 0 < t < d else t, v, c) for t, v, c in wing(8, 0.85)])},
+            "wing_back_tip": {"rotate": rel("wing_back_tip", tip(0.8))}}
+
+
 def slot(art, scale, name, bone, image, pivot, size, color=None):
     """A slot drawing <art><image> on `bone`: `pivot` is a point of the picture (fractions of it),
     `size` its size in units for a figure of scale 1."""
