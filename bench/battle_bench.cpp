@@ -1,5 +1,5 @@
-// The heavy battle (battle_bench_scene.h: 600 enemies, 40 towers, some 470 projectiles)
-// against a raw Box2D world of the same colliders.
+// The heavy battle (heavy_battle.h: 600 enemies, 40 towers, some 470 projectiles in flight:
+// 300 topped up, the rest the towers' own) against a raw Box2D world of the same colliders.
 //
 // Each iteration runs one frame of one fixed step, as the game does at 50 steps a second:
 //   step_us   the fixed step alone: starts of new components, every FixedUpdate (movers,
@@ -20,20 +20,24 @@
 // counts the measured frames and raw steps alone, without the set-up, the warm-up and the
 // untimed bookkeeping between them).
 // Counters also give the live enemies, towers, projectiles, colliders (stepped and all),
-// touching pairs and the peak resident memory.
+// touching pairs and the peak resident memory. The growth of the step with the crowd is
+// frame_bench's BM_FramePerEnemy table.
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <cstdlib>
+#include <algorithm>
+#include <chrono>
 #include <unordered_map>
 
-#include "battle_bench_scene.h"
+#include "heavy_battle.h"
+#include "platform/core/layer_mask.h"
+#include "platform/core/game_object.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/physics_world.h"
 
 namespace wl::bench {
 namespace {
-
-constexpr int kEnemies = 600;
 
 struct Placed {
   ColliderShape shape;
@@ -136,9 +140,8 @@ struct Timings {
 };
 
 // The measured parts, out of line so callgrind can count each alone.
-[[gnu::noinline]] void EngineFrame(Battle& battle) {
-  battle.TopUpShots();
-  battle.engine.Frame(kStep);
+[[gnu::noinline]] void EngineFrame(HeavyBattle& battle) {
+  battle.Frame();
 }
 
 [[gnu::noinline]] void RawStep(RawWorld& raw) {
@@ -149,22 +152,22 @@ struct Timings {
   raw.world.Step(0.0f, 1, 1);
 }
 
-void MeasuredIteration(Battle& battle, RawWorld& raw, Timings& t) {
-  auto f0 = Clock::now();
+void MeasuredIteration(HeavyBattle& battle, RawWorld& raw, Timings& t) {
+  auto f0 = BenchClock::now();
   EngineFrame(battle);
-  auto f1 = Clock::now();
+  auto f1 = BenchClock::now();
   // The raw world's bodies go where the battle's colliders are now (untimed bookkeeping).
   raw.Follow();
-  auto r0 = Clock::now();
+  auto r0 = BenchClock::now();
   RawStep(raw);
-  auto r1 = Clock::now();
-  t.steps.push_back(battle.LastStep());
+  auto r1 = BenchClock::now();
+  t.steps.push_back(std::chrono::duration<double>(battle.clock->stepEnd - battle.clock->frameStart).count());
   t.frames.push_back(std::chrono::duration<double>(f1 - f0).count());
   t.raws.push_back(std::chrono::duration<double>(r1 - r0).count());
 }
 
 void BM_HeavyBattleStep(benchmark::State& state) {
-  Battle battle(kEnemies);
+  HeavyBattle battle;
   battle.WarmUp();
   PhysicsWorld* physics = battle.engine.GetSystem<PhysicsWorld>();
   RawWorld raw(*physics);
@@ -177,11 +180,13 @@ void BM_HeavyBattleStep(benchmark::State& state) {
   std::vector<double> sorted = t.steps;
   std::sort(sorted.begin(), sorted.end());
   state.counters["step_us"] = step * 1e6;
+  state.counters["step_min_us"] = Min(t.steps) * 1e6;
+  state.counters["raw_min_us"] = Min(t.raws) * 1e6;
   state.counters["step_p90_us"] = sorted.empty() ? 0 : sorted[sorted.size() * 9 / 10] * 1e6;
   state.counters["frame_us"] = frame * 1e6;
   state.counters["raw_box2d_us"] = rawStep * 1e6;
   state.counters["ratio"] = rawStep > 0 ? step / rawStep : 0;
-  state.counters["enemies"] = battle.CountTagged("Enemy") + battle.CountTagged("FlyingEnemy");
+  state.counters["enemies"] = battle.Enemies();
   state.counters["towers"] = static_cast<double>(battle.towers.size());
   state.counters["projectiles"] = static_cast<double>(battle.Projectiles());
   state.counters["colliders"] = physics->colliderCount();
@@ -190,15 +195,9 @@ void BM_HeavyBattleStep(benchmark::State& state) {
   state.counters["rss_mb"] = PeakRssMb();
 }
 
-int Iterations() {
-  const char* env = std::getenv("WARDLINE_BENCH_ITERATIONS");
-  int n = env ? std::atoi(env) : 0;
-  return n > 0 ? n : 1000;
-}
-
 [[maybe_unused]] const auto* kRegisteredBench =
     benchmark::RegisterBenchmark("BM_HeavyBattleStep", BM_HeavyBattleStep)
-        ->Iterations(Iterations())
+        ->Iterations(Iterations(1000))
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
 

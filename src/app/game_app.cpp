@@ -2,9 +2,9 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 
+#include "platform/app/content_locator.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/render/frame_overlay.h"
@@ -13,8 +13,6 @@
 #include "platform/storage/file_store.h"
 
 namespace wl {
-
-namespace fs = std::filesystem;
 
 bool ParseWindowSize(const std::string& text, int& width, int& height) {
   int w = 0, h = 0;
@@ -27,22 +25,9 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
   return true;
 }
 
-std::string FindContentDir(const std::string& given, const char* argv0) {
-  std::error_code ec;
-  auto hasScenes = [&ec](const fs::path& p) { return fs::is_directory(p / "scenes", ec); };
-  if (!given.empty()) return hasScenes(given) ? given : "";
-  fs::path exe = fs::weakly_canonical(fs::path(argv0), ec).parent_path();
-  for (fs::path p = exe; !p.empty(); p = p.parent_path()) {
-    if (hasScenes(p / "content")) return (p / "content").string();
-    if (p == p.parent_path()) break;
-  }
-  if (hasScenes("content")) return "content";
-  return "";
-}
-
-int RunGame(const AppOptions& options, const char* argv0) {
+int RunGame(const AppOptions& options) {
   EngineConfig config;
-  config.contentDir = FindContentDir(options.contentDir, argv0);
+  config.contentDir = FindContentDir(options.contentDir, ExecutableFolder());
   if (config.contentDir.empty()) {
     std::cerr << "wardline: no game content found"
               << (options.contentDir.empty() ? "" : " in " + options.contentDir)

@@ -36,6 +36,23 @@ class Pathway : public Component {
   Vector3 GetOffsetPosition(Waypoint*& next, Vector3 position, float offset) const;
 
   static void Describe(TypeBuilder<Pathway>&) {}
+
+ private:
+  // The waypoints, and the planar length of each leg between two of them, as read at this frame and
+  // fixed step: every enemy's target ranking asks for them, so they are read once per
+  // step, and again at once when the path's children change. Waypoints are content that
+  // stays put while a battle runs.
+  struct Walk {
+    std::vector<Transform*> children;  // as when `points` was read
+    std::vector<Waypoint*> points;
+    std::vector<float> legs;  // legs[k]: from point k - 1 to point k (legs[0] is 0)
+    uint64_t pointsTick[2] = {~0ull, ~0ull};     // frame and fixed step of the reading
+    uint64_t legsTick[2] = {~0ull, ~0ull};
+  };
+  const std::vector<Waypoint*>& Points() const;
+  const std::vector<float>& Legs() const;
+  int IndexOf(const Waypoint* w) const;
+  mutable Walk walk_;
 };
 
 }  // namespace wl

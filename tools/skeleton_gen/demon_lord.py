@@ -65,7 +65,7 @@ class DemonRig(Biped):
         return anim
 
 
-rig = DemonRig("demon_lord", scale=1.8, walk=1.1, stride=0.07, torso_lean=-5, back_color="#A99C9A",
+rig = DemonRig("demon_lord", scale=1.75, walk=1.1, stride=0.07, torso_lean=-5, back_color="#A99C9A",
                weapon_part="cleaver", head_extra=demon_lord_art.H, weapon_box=(20, 50, 9))
 doc = rig.document(attack=rig.attack_anim(duration=0.95, hit=blow_hit("demon_lord")), default_mix=0.15)
 rig.write(content_dir(), doc, demon_lord_art.PARTS)

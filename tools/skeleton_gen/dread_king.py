@@ -54,7 +54,7 @@ class KingRig(Biped):
         return anim
 
 
-rig = KingRig("dread_king", scale=2.0, walk=1.3, stride=0.06, torso_lean=-2, back_color="#A6A0AC",
+rig = KingRig("dread_king", scale=1.8, walk=1.3, stride=0.06, torso_lean=-2, back_color="#A6A0AC",
               weapon_part="mace", head_extra=dread_king_art.H, weapon_box=(20, 54, 9), weapon_rest=-72)
 doc = rig.document(attack=rig.attack_anim(duration=1.15, hit=blow_hit("dread_king")), default_mix=0.15)
 rig.write(content_dir(), doc, dread_king_art.PARTS)

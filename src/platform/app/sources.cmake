@@ -1,4 +1,5 @@
 set(FOLDER_SOURCES
   app_system.cpp
+  content_locator.cpp
   local_clock.cpp
 )

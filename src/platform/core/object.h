@@ -1,9 +1,13 @@
 #pragma once
 // Base of everything the engine can refer to weakly, and the weak handle itself.
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <type_traits>
+
+#include "platform/core/object_pool.h"
 
 namespace wl {
 
@@ -15,7 +19,18 @@ class Object {
   struct Life {
     Object* target;
     uint32_t refs;
+
+    static void* operator new(std::size_t size) { return ObjectPool::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { ObjectPool::Free(p, size); }
   };
+
+  /// Objects and their life blocks come from the object pools (object_pool.h).
+  static void* operator new(std::size_t size) { return ObjectPool::Allocate(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { ObjectPool::Free(p, size); }
+  static void* operator new(std::size_t size, std::align_val_t a) { return ::operator new(size, a); }
+  static void operator delete(void* p, std::size_t size, std::align_val_t a) noexcept {
+    ::operator delete(p, size, a);
+  }
 
   Object();
   /// A copy is a new object with its own identity: refs to the original never see it.

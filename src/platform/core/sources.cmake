@@ -11,6 +11,7 @@ set(FOLDER_SOURCES
   log.cpp
   math.cpp
   object.cpp
+  object_pool.cpp
   persistent_call.cpp
   random.cpp
   resources.cpp

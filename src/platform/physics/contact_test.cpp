@@ -3,7 +3,6 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 
 namespace wl {
@@ -14,8 +13,6 @@ namespace {
 constexpr float kMinHalfExtent = 0.001f;
 // Bounds reach a little further than any touch, so rounding never hides one.
 constexpr float kBoundsSlack = 0.001f;
-// Box2D's overlap test: a gap below this still touches.
-constexpr float kTouchGap = 10.0f * FLT_EPSILON;
 
 b2Transform Placement(const ColliderShape& s) {
   return b2Transform(b2Vec2(s.center.x, s.center.y), b2Rot(s.angle));
@@ -61,11 +58,7 @@ Bounds ContactBounds(const ColliderShape& s) {
 bool ShapesTouch(const ColliderShape& a, const ColliderShape& b) {
   if (a.kind != ColliderShape::Kind::Circle || b.kind != ColliderShape::Kind::Circle)
     return TouchWithBox(a, b);
-  // Box2D's distance of two circles, step by step, so borderline cases come out the same.
-  const float dx = a.center.x - b.center.x, dy = a.center.y - b.center.y;
-  const float d = std::sqrt(dx * dx + dy * dy);
-  if (d < FLT_EPSILON) return true;
-  return std::max(0.0f, d - a.radius - b.radius) < kTouchGap;
+  return CirclesTouch(a.center, a.radius, b.center, b.radius);
 }
 
 }  // namespace wl

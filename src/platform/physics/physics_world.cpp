@@ -66,27 +66,36 @@ uint64_t QueryLayers(int mask) {
 // the pairs of the colliders that moved or changed only; pairs of two colliders that did
 // not are as they were. Colliders on layers that touch no layer are placed by queries alone.
 struct PhysicsWorld::Impl {
+  // What finding pairs reads of a collider, in one cache line per collider.
+  struct alignas(64) Hot {
+    Bounds bounds;  // where it can touch
+    Vector2 center;
+    float radius = 0;       // circles
+    uint32_t evalPass = 0;  // pass of the step that last looked for its pairs
+    GameObject* object = nullptr;
+    int32_t cellX0 = 0, cellY0 = 0;  // low corner of its cells
+    uint32_t layer = 0;  // as when it joined; kOutside for layers outside the table
+    bool isTrigger = true;
+    bool placed = false;  // shape, bounds and cells are set
+    bool circle = true;
+  };
   struct Entry {
     Collider2D* collider = nullptr;  // null: a free slot
-    GameObject* object = nullptr;
     Transform* transform = nullptr;
     ColliderShape shape;  // as placed
-    Bounds bounds;        // where it can touch
     ColliderGrid::Range cells;
-    bool placed = false;     // shape, bounds and cells are set
     bool oversized = false;  // too big for the grid: on `oversized` instead
-    bool isTrigger = true;
     bool queuedPlace = false;  // on placeQueue[layer]
     bool queuedPairs = false;  // on pairQueue
     // The fields the shape was made from, to notice edits.
     Vector2 offset, size;
-    uint32_t layer = 0;  // as when it joined; kOutside for layers outside the table
-    uint64_t mask = 0;   // layer slots it touches
-    uint32_t evalPass = 0;  // pass of the step that last looked for its pairs
-    // No component of the object but this collider hears Stay reports, as of the object's
-    // componentsAdded() count `silentAt`.
-    bool staySilent = false;
-    uint32_t silentAt = 0;
+    uint64_t mask = 0;  // layer slots it touches
+    // The components of the object that may hear Stay reports (all but this collider and
+    // those known to ignore them), as of the object's componentsAdded() and component
+    // count in `listenersKey`; valid while `listenersKnown`.
+    bool listenersKnown = false;
+    uint64_t listenersKey = 0;
+    std::vector<Component*> stayListeners;
     std::vector<uint32_t> pairs;  // touching pairs it is part of
   };
   // Two touching colliders; `a` joined the world before `b`.
@@ -106,6 +115,7 @@ struct PhysicsWorld::Impl {
   PhysicsWorld& owner;
   Engine& engine;
   std::vector<Entry> entries;
+  std::vector<Hot> hot;  // by slot, as entries
   std::vector<uint32_t> freeSlots;
   int live = 0;
   ColliderGrid grid;
@@ -159,8 +169,8 @@ struct PhysicsWorld::Impl {
     steppedLayers = uint64_t{1} << kOutside;
     for (uint32_t l = 0; l < kOutside; ++l)
       if (ignored[l] != kEveryLayer) steppedLayers |= uint64_t{1} << l;
-    for (Entry& e : entries)
-      if (e.collider) e.mask = MaskOf(e.layer);
+    for (size_t slot = 0; slot < entries.size(); ++slot)
+      if (entries[slot].collider) entries[slot].mask = MaskOf(hot[slot].layer);
   }
 
   Entry& EntryOf(const Collider2D* c) { return entries[static_cast<size_t>(c->slot_)]; }
@@ -177,17 +187,20 @@ struct PhysicsWorld::Impl {
     } else {
       slot = static_cast<uint32_t>(entries.size());
       entries.emplace_back();
+      hot.emplace_back();
     }
     Entry& e = entries[slot];
+    Hot& h = hot[slot];
     e = Entry{};
+    h = Hot{};
     e.collider = c;
-    e.object = c->gameObject();
-    e.transform = e.object->transform();
-    e.isTrigger = c->isTrigger;
+    h.object = c->gameObject();
+    e.transform = h.object->transform();
+    h.isTrigger = c->isTrigger;
     e.offset = c->offset;
     e.size = c->LocalSize();
-    e.layer = LayerSlot(e.object->layer);
-    e.mask = MaskOf(e.layer);
+    h.layer = LayerSlot(h.object->layer);
+    e.mask = MaskOf(h.layer);
     c->physics_ = &owner;
     c->slot_ = static_cast<int>(slot);
     ++live;
@@ -229,7 +242,7 @@ struct PhysicsWorld::Impl {
   void Remove(Collider2D* c, PhysicsWorld::Notice notice) {
     const uint32_t slot = SlotOf(c);
     Entry& e = entries[slot];
-    if (e.placed) {
+    if (hot[slot].placed) {
       if (e.oversized) std::erase(oversized, slot);
       else grid.Remove(slot, e.cells);
     }
@@ -250,6 +263,7 @@ struct PhysicsWorld::Impl {
     }
 
     entries[slot] = Entry{};
+    hot[slot] = Hot{};
     freeSlots.push_back(slot);
     --live;
     c->physics_ = nullptr;
@@ -265,8 +279,8 @@ struct PhysicsWorld::Impl {
     Entry& e = entries[slot];
     if (e.queuedPlace) return;
     e.queuedPlace = true;
-    placeQueue[e.layer].push_back(slot);
-    queuedLayers |= uint64_t{1} << e.layer;
+    placeQueue[hot[slot].layer].push_back(slot);
+    queuedLayers |= uint64_t{1} << hot[slot].layer;
   }
 
   void QueuePairs(uint32_t slot) {
@@ -298,8 +312,8 @@ struct PhysicsWorld::Impl {
   void CheckFields(uint32_t slot) {
     Entry& e = entries[slot];
     const Collider2D* c = e.collider;
-    if (c->isTrigger != e.isTrigger) {
-      e.isTrigger = c->isTrigger;
+    if (c->isTrigger != hot[slot].isTrigger) {
+      hot[slot].isTrigger = c->isTrigger;
       QueuePairs(slot);
     }
     if (!(c->offset == e.offset) || !(c->LocalSize() == e.size)) QueuePlace(slot);
@@ -322,68 +336,79 @@ struct PhysicsWorld::Impl {
 
   void Place(uint32_t slot) {
     Entry& e = entries[slot];
+    Hot& h = hot[slot];
     e.queuedPlace = false;
     const Collider2D* c = e.collider;
     e.offset = c->offset;
     e.size = c->LocalSize();
     ColliderShape s = c->WorldShape();
     if (!Finite(s)) {
-      if (e.placed) return;
+      if (h.placed) return;
       ColliderShape zero;
       zero.kind = s.kind;
       s = zero;
     }
-    if (e.placed && s == e.shape) return;
+    if (h.placed && s == e.shape) return;
     e.shape = s;
-    e.bounds = ContactBounds(s);
-    const ColliderGrid::Range cells = ColliderGrid::RangeOf(e.bounds);
+    h.bounds = ContactBounds(s);
+    h.center = s.center;
+    h.radius = s.radius;
+    h.circle = s.kind == ColliderShape::Kind::Circle;
+    const ColliderGrid::Range cells = ColliderGrid::RangeOf(h.bounds);
     const bool big = cells.count() > ColliderGrid::kMaxCells;
-    if (e.placed && !e.oversized && !big) {
-      grid.Move(slot, e.layer, e.cells, cells);
+    if (h.placed && !e.oversized && !big) {
+      grid.Move(slot, h.layer, e.cells, cells);
     } else {
-      if (e.placed) {
+      if (h.placed) {
         if (e.oversized) std::erase(oversized, slot);
         else grid.Remove(slot, e.cells);
       }
       if (big) oversized.push_back(slot);
-      else grid.Insert(slot, e.layer, cells);
+      else grid.Insert(slot, h.layer, cells);
     }
     e.cells = cells;
+    h.cellX0 = cells.x0;
+    h.cellY0 = cells.y0;
     e.oversized = big;
-    e.placed = true;
+    h.placed = true;
     if (e.mask != 0 || !e.pairs.empty()) QueuePairs(slot);
   }
 
   // --- Finding pairs ---------------------------------------------------------------------
 
-  // Whether `o` touches `m` and has not had its pairs looked at in this pass (then the pair
-  // was decided from o's side).
-  bool Touches(const Entry& m, const Entry& o) const {
-    if (o.evalPass == pass || o.object == m.object || !(m.isTrigger || o.isTrigger)) return false;
-    if (!((m.mask >> o.layer) & 1u) || !o.placed) return false;
-    return m.bounds.Overlaps(o.bounds) && ShapesTouch(m.shape, o.shape);
+  // Whether slot `o` touches slot `m` and has not had its pairs looked at in this pass
+  // (then the pair was decided from o's side).
+  bool Touches(uint32_t m, uint64_t mask, const Hot& hm, uint32_t o) const {
+    const Hot& ho = hot[o];
+    if (ho.evalPass == pass || ho.object == hm.object || !(hm.isTrigger || ho.isTrigger)) return false;
+    if (!((mask >> ho.layer) & 1u) || !ho.placed || !hm.bounds.Overlaps(ho.bounds)) return false;
+    if (hm.circle && ho.circle) return CirclesTouch(hm.center, hm.radius, ho.center, ho.radius);
+    return ShapesTouch(entries[m].shape, entries[o].shape);
   }
 
   void FindTouching(uint32_t slot, std::vector<uint32_t>& out) {
     out.clear();
     const Entry& m = entries[slot];
-    if (m.mask == 0 || !m.placed) return;
+    const Hot& hm = hot[slot];
+    const uint64_t mask = m.mask;
+    if (mask == 0 || !hm.placed) return;
     auto consider = [&](uint32_t o) {
-      if (o != slot && Touches(m, entries[o])) out.push_back(o);
+      if (o != slot && Touches(slot, mask, hm, o)) out.push_back(o);
     };
     if (m.oversized) {
       for (uint32_t o = 0; o < entries.size(); ++o)
         if (entries[o].collider) consider(o);
       return;
     }
-    grid.ForEachCell(m.cells, [&](int32_t x, int32_t y, const std::vector<ColliderGrid::Occupant>& items) {
+    const ColliderGrid::Range& cells = m.cells;
+    grid.ForEachCell(cells, [&](int32_t x, int32_t y, const std::vector<ColliderGrid::Occupant>& items) {
       for (const ColliderGrid::Occupant& occ : items) {
-        if (!((m.mask >> occ.layer) & 1u) || occ.slot == slot) continue;
-        const Entry& o = entries[occ.slot];
+        if (!((mask >> occ.layer) & 1u) || occ.slot == slot) continue;
+        const Hot& o = hot[occ.slot];
         // A pair is looked at in one cell only: the one holding the low corner of the
         // overlap of the two cell ranges.
-        if (x != std::max(m.cells.x0, o.cells.x0) || y != std::max(m.cells.y0, o.cells.y0)) continue;
-        if (Touches(m, o)) out.push_back(occ.slot);
+        if (x != std::max(cells.x0, o.cellX0) || y != std::max(cells.y0, o.cellY0)) continue;
+        if (Touches(slot, mask, hm, occ.slot)) out.push_back(occ.slot);
       }
     });
     for (uint32_t o : oversized) consider(o);
@@ -395,14 +420,14 @@ struct PhysicsWorld::Impl {
     m.queuedPairs = false;
     std::vector<uint32_t>& now = touchingScratch;
     FindTouching(slot, now);
-    m.evalPass = pass;
+    hot[slot].evalPass = pass;
     Collider2D* self = m.collider;
     const size_t known = m.pairs.size();
     for (size_t i = 0; i < known; ++i) {
       const uint32_t id = m.pairs[i];
       Pair& p = pairs[id];
       const uint32_t other = SlotOf(p.a == self ? p.b : p.a);
-      if (other != slot && entries[other].evalPass == pass) continue;  // decided from there
+      if (other != slot && hot[other].evalPass == pass) continue;  // decided from there
       if (auto it = std::find(now.begin(), now.end(), other); it != now.end()) {
         *it = now.back();
         now.pop_back();
@@ -486,38 +511,58 @@ struct PhysicsWorld::Impl {
 
   // --- Reports ---------------------------------------------------------------------------
 
+  static uint64_t ListenersKey(const GameObject* go) {
+    return (uint64_t{go->componentsAdded()} << 32) | static_cast<uint32_t>(go->components().size());
+  }
+
   // Sends one report of a live pair to one side; stops as soon as the pair has ended
   // (a callback took one of the colliders out, which sent the Exits already).
   void DeliverLive(uint32_t id, bool toA, ReportKind kind) {
     Collider2D* self = toA ? pairs[id].a : pairs[id].b;
     Collider2D* other = toA ? pairs[id].b : pairs[id].a;
     GameObject* go = self->gameObject();
-    const bool stay = kind == ReportKind::Stay;
-    const uint32_t added = go->componentsAdded();
-    if (stay) {
-      const Entry& e = EntryOf(self);
-      if (e.staySilent && e.silentAt == added) return;
-    }
-    bool silent = stay;  // stays so while every component passed over is deaf to Stays
+    if (kind == ReportKind::Stay && DeliverStayToKnown(id, self, other, go)) return;
+    const uint64_t key = ListenersKey(go);
     size_t n = go->components().size();
     for (size_t i = 1; i < n && i < go->components().size(); ++i) {
       Component* c = go->components()[i].get();
       // The collider itself has nothing to do with its own reports.
-      if (c == self || (stay && ComponentCalls::DeafToStay(c))) continue;
-      if (!ComponentCalls::Receives(c)) {
-        silent = false;
-        continue;
-      }
+      if (c == self || (kind == ReportKind::Stay && ComponentCalls::DeafToStay(c))) continue;
+      if (!ComponentCalls::Receives(c)) continue;
       Call(kind, c, other);
       if (!pairs[id].alive) return;
-      silent = silent && ComponentCalls::DeafToStay(c);
     }
     // Only a pass that saw every component counts (a callback may have added some).
-    if (silent && go->componentsAdded() == added && n == go->components().size()) {
-      Entry& e = EntryOf(self);
-      e.staySilent = true;
-      e.silentAt = added;
+    if (kind == ReportKind::Stay && ListenersKey(go) == key) LearnStayListeners(EntryOf(self), go);
+  }
+
+  // Stays go through the list of the components that may hear them, once it is known and
+  // the object's components are as they were. Returns false when it is not.
+  bool DeliverStayToKnown(uint32_t id, Collider2D* self, Collider2D* other, GameObject* go) {
+    {
+      const Entry& e = EntryOf(self);
+      if (!e.listenersKnown || e.listenersKey != ListenersKey(go)) return false;
     }
+    // The entry is looked up anew after each call: a callback may add colliders.
+    for (size_t i = 0; i < EntryOf(self).stayListeners.size(); ++i) {
+      Component* c = EntryOf(self).stayListeners[i];
+      if (!ComponentCalls::Receives(c)) continue;
+      ComponentCalls::TriggerStay(c, other);
+      if (!pairs[id].alive) return true;
+      // An override that called the base handler turned out to ignore Stays after all.
+      if (ComponentCalls::DeafToStay(c)) EntryOf(self).listenersKnown = false;
+    }
+    return true;
+  }
+
+  void LearnStayListeners(Entry& e, const GameObject* go) {
+    e.stayListeners.clear();
+    for (size_t i = 1; i < go->components().size(); ++i) {
+      Component* c = go->components()[i].get();
+      if (c != e.collider && !ComponentCalls::DeafToStay(c)) e.stayListeners.push_back(c);
+    }
+    e.listenersKey = ListenersKey(go);
+    e.listenersKnown = true;
   }
 
   // Exits go out after the pair left the books, so both colliders are watched by refs.
@@ -589,12 +634,12 @@ struct PhysicsWorld::Impl {
     const ColliderGrid::Range range = ColliderGrid::RangeOf(box);
     if (range.count() > static_cast<int64_t>(entries.size())) {
       for (uint32_t slot = 0; slot < entries.size(); ++slot)
-        if (entries[slot].collider && entries[slot].placed) candidates.push_back(slot);
+        if (entries[slot].collider && hot[slot].placed) candidates.push_back(slot);
     } else {
       grid.ForEachCell(range, [&](int32_t x, int32_t y, const std::vector<ColliderGrid::Occupant>& items) {
         for (const ColliderGrid::Occupant& occ : items) {
-          const Entry& e = entries[occ.slot];
-          if (x == std::max(range.x0, e.cells.x0) && y == std::max(range.y0, e.cells.y0))
+          const Hot& h = hot[occ.slot];
+          if (x == std::max(range.x0, h.cellX0) && y == std::max(range.y0, h.cellY0))
             candidates.push_back(occ.slot);
         }
       });
@@ -679,8 +724,8 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
   m.RefreshMasks();
   // Touching pairs of those layers end, and pairs now allowed begin, at the next step.
   for (uint32_t slot = 0; slot < m.entries.size(); ++slot) {
-    const Impl::Entry& e = m.entries[slot];
-    if (e.collider && (e.layer == static_cast<uint32_t>(layerA) || e.layer == static_cast<uint32_t>(layerB)))
+    const uint32_t layer = m.hot[slot].layer;
+    if (m.entries[slot].collider && (layer == static_cast<uint32_t>(layerA) || layer == static_cast<uint32_t>(layerB)))
       m.QueuePairs(slot);
   }
 }

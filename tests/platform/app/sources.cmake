@@ -1,4 +1,5 @@
 set(FOLDER_SOURCES
   application_test.cpp
+  content_locator_test.cpp
   local_clock_test.cpp
 )
