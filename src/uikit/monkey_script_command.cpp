@@ -104,6 +104,8 @@ class Monkey {
       long rest = Below(20);
       for (long i = 0; i < rest && error_.empty(); ++i) Step();
     }
+    // A quit asked for in the last frames would end the script early, its checks unrun.
+    if (driver_.engine().quitRequested()) driver_.engine().CancelQuit();
     if (error_.empty() && !options_.until.empty() && !Reached())
       Fail("no log line contains \"" + options_.until + "\"");
     Log::Info("Monkey: " + std::to_string(taps_) + " taps, " + std::to_string(drags_) + " drags, " +
