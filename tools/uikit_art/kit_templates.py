@@ -207,7 +207,7 @@ def dialog_setting():
     ])
     # The keyboard's shortcuts, on one line over the board (the menus' banner ad takes the bottom).
     keys = obj("Keys", [rect(0, 430, 1800, 80), label("Keys: Space next wave · P pause · Tab speed · 1 2 3 spells · "
-                                                       "Esc back · F3 frame times", "SettingsKeys", 32)])
+                                                       "Esc back · F3 frame times · F11 full screen", "SettingsKeys", 30)])
     return dialog_root("DialogSetting", {"type": "DialogSetting",
                                          "toggleMusic": "@Panel/ToggleMusic:ShrinkToggleButton",
                                          "toggleSoundEffect": "@Panel/ToggleSound:ShrinkToggleButton"},

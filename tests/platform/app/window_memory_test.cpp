@@ -4,7 +4,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/storage/player_prefs.h"
-#include "temp_folder.h"
+#include "platform/storage/temp_folder.h"
 
 namespace wl {
 namespace {
