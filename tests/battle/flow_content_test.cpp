@@ -63,12 +63,17 @@ TEST_F(FlowContentTest, TheMenuListsNineMapsWithRisingEndlessLevelsThenPlacehold
   ASSERT_NE(levels, nullptr);
   ASSERT_GE(levels->size(), 10u);
   int previous = -1;
+  std::set<std::string> maps;
+  bool unmadeSeen = false;
   for (size_t i = 0; i < levels->size(); ++i) {
     const MapList::Level& l = (*levels)[i];
     SCOPED_TRACE(l.name);
     EXPECT_TRUE(ImageExists(l.image));
     if (i < 9) {
-      EXPECT_EQ(l.scene, "Map" + std::to_string(i + 1));
+      maps.insert(l.scene);
+      // A map opens with the victory on the card before it: made maps first, then unmade ones.
+      if (!MapList::IsBuilt(l.scene)) unmadeSeen = true;
+      else EXPECT_FALSE(unmadeSeen) << l.scene << " comes after a map that is not made";
       EXPECT_NE(l.name, MapList::kComingSoon);
       EXPECT_GT(l.requireLevel, previous) << "endless opens later on later maps";
       previous = l.requireLevel;
@@ -77,6 +82,7 @@ TEST_F(FlowContentTest, TheMenuListsNineMapsWithRisingEndlessLevelsThenPlacehold
       EXPECT_EQ(l.scene, MapList::kComingSoon);
     }
   }
+  EXPECT_EQ(maps, (std::set<std::string>{"Map1", "Map2", "Map3", "Map4", "Map5", "Map6", "Map7", "Map8", "Map9"}));
   EXPECT_NE(UIControl::instane.get(), nullptr) << "the menu has its interface root";
 }
 

@@ -158,7 +158,7 @@ TEST_F(MenusTest, PagingStopsAtBothEndsAndRemembersThePage) {
   // A page toggle picks its page; back in the menu later the newest map's page shows again.
   choose()->togglesFolder->Find("1")->gameObject()->GetComponent<Toggle>()->SetIsOn(true);
   engine->Frame(kFrame);
-  EXPECT_EQ(Cards(), (std::vector<std::string>{"Map4", "Map5", "Map6"}));
+  EXPECT_EQ(Cards(), (std::vector<std::string>{"Map4", "Map6", "Map7"})) << "unmade maps come after the made ones";
   Menu();
   EXPECT_EQ(choose()->page, 0);
 }
@@ -188,13 +188,17 @@ TEST_F(MenusTest, AFreshCampaignStartsThroughTheLoadingSceneInCampaignMode) {
 // its card says so and opens nothing, and a loading scene asked for it goes back to the menu.
 TEST_F(MenusTest, AnOpenedMapThatIsNotMadeYetIsComingSoonNotAWayToALoadingScreen) {
   // A card of the list whose map is not made yet (the maps get made one after another).
+  OpenMenu();
   std::string unmade;
-  int page = 0;  // three cards a page
-  for (auto [scene, on] : {std::pair{"Map4", 1}, {"Map5", 1}, {"Map7", 2}, {"Map9", 2}})
-    if (unmade.empty() && !MapList::IsBuilt(scene)) unmade = scene, page = on;
+  int page = 0;
+  const std::vector<MapList::Level>* levels = dm()->getMapList();
+  ASSERT_NE(levels, nullptr);
+  for (size_t i = 0; i < levels->size() && unmade.empty(); ++i) {
+    const std::string& scene = (*levels)[i].scene;
+    if (scene != "Coming soon" && !MapList::IsBuilt(scene)) unmade = scene, page = static_cast<int>(i) / LevelChoose::kCardsPerPage;
+  }
   if (unmade.empty()) GTEST_SKIP() << "every map of the list is made";
   ASSERT_TRUE(MapList::IsBuilt("Map2"));
-  OpenMenu();
   PlayerPrefs::SetInt(MainMenu::Page_InSession, page);
   dm()->progress.Open(unmade);
   engine->Frame(kFrame);

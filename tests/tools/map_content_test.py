@@ -167,6 +167,25 @@ class MapRulesTest(unittest.TestCase):
                     maps.check_scene("T")
                 self.assertIn(message, str(stop.exception.code))
 
+    def test_unmade_maps_come_after_every_made_map(self):
+        def card(scene):
+            return {"scene": scene, "name": scene, "card": "c", "requireLevel": 1}
+        for name in ("A", "C"):
+            with open(os.path.join(self.dir, "maps", name + ".json"), "w") as f:
+                json.dump(MAP, f)
+        cases = [(["A", "C", "B", "Coming soon"], None),
+                 (["A", "B", "C", "Coming soon"], "B is not made yet but comes before C")]
+        for order, message in cases:
+            with self.subTest(order=order):
+                with open(os.path.join(self.dir, "maps.json"), "w") as f:
+                    json.dump({"maps": [card(s) for s in order]}, f)
+                if message is None:
+                    self.assertEqual(layout.made_maps(), ["A", "C"])
+                    continue
+                with self.assertRaises(SystemExit) as stop:
+                    layout.made_maps()
+                self.assertIn(message, str(stop.exception.code))
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -129,4 +129,11 @@ def made_maps():
     unlisted = sorted(have - set(order))
     if unlisted:
         raise SystemExit(f"tables/maps/{unlisted[0]}.json: the map is not in tables/maps.json")
+    # A campaign map opens with the victory on the card before it: an unmade map before a made
+    # one would leave the made one out of reach.
+    campaign = [m for m in order if m != "Coming soon"]
+    for before, after in zip(campaign, campaign[1:]):
+        if before not in have and after in have:
+            raise SystemExit(f"tables/maps.json: {before} is not made yet but comes before {after}, "
+                             f"which a player then cannot reach; put unmade maps after the made ones")
     return [m for m in order if m in have]
