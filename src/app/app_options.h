@@ -14,6 +14,8 @@ struct AppOptions {
   std::string screenshot;
   int frames = 60;
   std::string window = "1280x720";
+  /// --window was given: the remembered window size gives way to it.
+  bool windowGiven = false;
   std::string contentDir;
   /// Where to write every frame's times when the run ends (empty: nowhere).
   std::string stats;

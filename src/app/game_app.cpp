@@ -5,8 +5,10 @@
 #include <iostream>
 
 #include "platform/app/content_locator.h"
+#include "platform/app/window_memory.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/input/input.h"
 #include "platform/render/frame_overlay.h"
 #include "platform/render/render_system.h"
 #include "platform/script/script_driver.h"
@@ -89,6 +91,8 @@ int RunGame(const AppOptions& options) {
     std::cerr << "wardline: " << render->deviceError() << "\n";
     return 1;
   }
+  // The window as the player left it; F11 toggles fullscreen; the size is kept at the end.
+  WindowMemory::Restore(options.windowGiven);
   // With a window, frames follow the wall clock (vsync paces them) until the player quits.
   auto last = std::chrono::steady_clock::now();
   while (!engine.quitRequested()) {
@@ -96,7 +100,9 @@ int RunGame(const AppOptions& options) {
     float seconds = std::chrono::duration<float>(now - last).count();
     last = now;
     engine.Frame(seconds);
+    if (Input::GetKeyDown(Key::F11)) WindowMemory::ToggleFullscreen();
   }
+  WindowMemory::Remember();
   return 0;
 }
 

@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
       ->type_name("FILE");
   cli.add_option("--frames", options.frames, "Frames to run before --screenshot")
       ->type_name("N")->capture_default_str();
-  cli.add_option("--window", options.window, "Window size, e.g. 1600x900")
+  CLI::Option* window = cli.add_option("--window", options.window, "Window size, e.g. 1600x900")
       ->type_name("WxH")->capture_default_str();
   cli.add_option("--content", options.contentDir,
                  "Folder with the game's content (default: the installed one, or content/ "
@@ -51,5 +51,6 @@ int main(int argc, char** argv) {
     std::cerr << "wardline: " << e.what() << " (try wardline --help)\n";
     return kUsageError;
   }
+  options.windowGiven = window->count() > 0;
   return wl::RunGame(options);
 }

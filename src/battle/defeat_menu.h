@@ -1,9 +1,12 @@
 #pragma once
-// The defeat menu: fades in on real time; its buttons (restart, back to the menu) are
-// named buttons of its template.
+// The defeat menu: fades in on real time and tells the wave reached (in endless mode with a
+// "New best!" badge when it beat the map's best); its buttons (restart, back to the menu)
+// are named buttons of its template.
 
 #include "platform/core/component.h"
+#include "platform/core/game_object.h"
 #include "platform/core/type_registry.h"
+#include "platform/ui/label.h"
 
 namespace wl {
 
@@ -15,7 +18,14 @@ class DefeatMenu : public Component {
   /// Opens the menu under the interface root unless one is open (or there is no root).
   static void Show();
 
-  static void Describe(TypeBuilder<DefeatMenu>&) {}
+  /// The wave reached; may be empty.
+  Ref<Label> txtWave;
+  /// Shown only when an endless battle beat the map's best; may be empty.
+  Ref<GameObject> newBest;
+
+  static void Describe(TypeBuilder<DefeatMenu>& t) {
+    t.Field("txtWave", &DefeatMenu::txtWave).Field("newBest", &DefeatMenu::newBest);
+  }
 
  protected:
   void Start() override;

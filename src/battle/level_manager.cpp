@@ -60,6 +60,7 @@ void LevelManager::Start() {
   int startGold = data->progress.TowerLevel(DataManager::StartGold);
   if (startGold >= 1) goldAmount += 5 * std::min(startGold, 5);
 
+  livesOfMap = defeatAttempts;
   // A resumed campaign takes its purse and lives from the save; the bonuses above were
   // part of that purse already.
   if (campaign() && Saves::FileExists(fileNameSaveWave)) {

@@ -46,6 +46,9 @@ class LevelManager : public Component {
   int spawnNumbers = 0;
   /// Lives left.
   int beforeLooseCounter = 0;
+  /// The map's own lives (defeatAttempts before a resumed save replaced them): what the
+  /// stars of a victory are counted against.
+  int livesOfMap = 0;
   /// The defeat is under way.
   bool triggered = false;
   /// The map's save file: the active scene's name + ".kvf".
@@ -68,6 +71,7 @@ class LevelManager : public Component {
         .Field("GemCollectPos", &LevelManager::GemCollectPos)
         .State("spawnNumbers", &LevelManager::spawnNumbers)
         .State("beforeLooseCounter", &LevelManager::beforeLooseCounter)
+        .State("livesOfMap", &LevelManager::livesOfMap)
         .State("triggered", &LevelManager::triggered)
         .State("fileNameSaveWave", &LevelManager::fileNameSaveWave);
   }

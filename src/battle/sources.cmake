@@ -1,6 +1,8 @@
 set(FOLDER_SOURCES
+  battle_results.cpp
   battle_scene_check.cpp
   battle_script_commands.cpp
+  battle_shortcuts.cpp
   button_pause.cpp
   capture_point.cpp
   defeat_menu.cpp
@@ -8,6 +10,8 @@ set(FOLDER_SOURCES
   enemy_save.cpp
   event_manager.cpp
   level_manager.cpp
+  next_wave.cpp
+  place_highlight.cpp
   pathway.cpp
   road.cpp
   spawn_control.cpp

@@ -16,6 +16,7 @@
 #include "platform/core/world.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/saves.h"
+#include "towers/first_meet_card.h"
 #include "uikit/words.h"
 
 namespace wl {
@@ -117,6 +118,7 @@ GameObject* SpawnPoint::Spawn(GameObject* monster, Vector3 position, Vector3 eul
   if (!enemy) return nullptr;
   enemy->name = monster->name;
   if (AiStatePatrol* patrol = enemy->GetComponent<AiStatePatrol>()) patrol->path = path;
+  FirstMeetCard::Saw(enemy);
   return enemy;
 }
 

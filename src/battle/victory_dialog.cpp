@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/battle_results.h"
 #include "battle/ui_manager.h"
 #include "platform/app/in_app_review.h"
 #include "platform/core/game_object.h"
@@ -36,7 +37,17 @@ void VictoryDialog::Start() {
       if (mapImage) mapImage->sprite = next->image;
       if (mapName) UiKit::SetText(mapName.get(), Words::Text(MapWord(next->name), next->name));
     }
+  ShowResults();
   RequestReview();
+}
+
+void VictoryDialog::ShowResults() {
+  const BattleResults* results = FindObjectOfType<BattleResults>();
+  if (!results) return;
+  if (stars) stars->SetStars(results->stars);
+  if (txtLives)
+    UiKit::SetText(txtLives.get(), std::to_string(results->livesKept) + "/" + std::to_string(results->lives));
+  if (txtGems) UiKit::SetText(txtGems.get(), std::to_string(results->gemsCollected()));
 }
 
 void VictoryDialog::RequestReview() {

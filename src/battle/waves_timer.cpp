@@ -1,5 +1,6 @@
 #include "battle/waves_timer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/ui_manager.h"
@@ -8,6 +9,7 @@
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/saves.h"
 #include "progress/common.h"
+#include "uikit/toast.h"
 #include "uikit/ui_control.h"
 #include "uikit/words.h"
 
@@ -141,14 +143,38 @@ void WavesTimer::updateWaveText(const std::string& text, float seconds) {
   currentTimeout = counter = seconds;
 }
 
+float WavesTimer::SecondsUntilCallable() const {
+  if (currentWave < 0 || currentWave >= getMaxWave()) return 0;
+  const float next = waves[static_cast<size_t>(currentWave)];
+  if (counter <= 10 || counter < next / 3) return 0;
+  return counter - std::max(10.0f, next / 3);
+}
+
+int WavesTimer::EarlyCallPay(float secondsLeft) const {
+  if (secondsLeft <= 0 || earlyCallGoldPerSecond <= 0) return 0;
+  return static_cast<int>(std::floor(secondsLeft * earlyCallGoldPerSecond));
+}
+
 void WavesTimer::onFinishNow() {
   if (endless() || finished) return;
   if (currentWave < 0 || currentWave >= getMaxWave()) return;
-  float next = waves[static_cast<size_t>(currentWave)];
-  if (counter <= 10 || counter < next / 3) {
-    counter = 0;
-    SetText(showTime, "");
+  if (const float wait = SecondsUntilCallable(); wait > 0) {
+    // Said rather than ignored, so the player knows the button works and when it will.
+    const int seconds = std::max(1, static_cast<int>(std::ceil(wait)));
+    Toast::show(Words::Format("CallTooEarly", "Too early: the next wave can be called in {0} s",
+                              {std::to_string(seconds)}),
+                Color::White());
+    return;
   }
+  const int pay = EarlyCallPay(counter);
+  counter = 0;
+  SetText(showTime, "");
+  if (pay <= 0) return;
+  UiManager* hud = UIControl::instane ? UIControl::instane->GetComponent<UiManager>() : nullptr;
+  if (!hud) return;
+  hud->AddGold(pay);
+  // Code 11: the gold coin beside the number.
+  EventManager::TriggerEvent("EffectManager_TextCrit", gameObject(), "+" + std::to_string(pay), std::string("11"));
 }
 
 void WavesTimer::gameSpeedChange(bool isChecked) {

@@ -45,6 +45,8 @@ class WavesTimer : public Component {
   /// Seconds left of the countdown.
   float counter = 0;
   bool finished = false;
+  /// Gold paid for each second of countdown a call skips (0: calling early pays nothing).
+  float earlyCallGoldPerSecond = 0;
   std::string fileNameSaveWave;
   int EndlessMode = 0;
 
@@ -55,8 +57,14 @@ class WavesTimer : public Component {
   /// Shows `text` and restarts the countdown display at `seconds` (endless spawn points).
   void updateWaveText(const std::string& text, float seconds);
   /// Starts the next wave now when its countdown is nearly over (10 s or less, or under a
-  /// third of that wave's timeout); does nothing otherwise, or in endless mode.
+  /// third of that wave's timeout) and pays earlyCallGoldPerSecond for each second skipped,
+  /// rising as a number from the call button; earlier, a toast says how long to wait.
+  /// Does nothing in endless mode or after the last wave.
   void onFinishNow();
+  /// The gold a call pays when `secondsLeft` of the countdown remain.
+  int EarlyCallPay(float secondsLeft) const;
+  /// Seconds until the call is allowed (0 when it is now).
+  float SecondsUntilCallable() const;
   /// On: "x2" and the fast speed; off: "x1" and normal speed.
   void gameSpeedChange(bool isChecked);
   /// Restarts from wave `wave` + 1, clearing the field.
@@ -79,6 +87,7 @@ class WavesTimer : public Component {
         .Field("highlightedFX", &WavesTimer::highlightedFX)
         .Field("highlightedTO", &WavesTimer::highlightedTO)
         .Field("finalWaveWarning", &WavesTimer::finalWaveWarning)
+        .Field("earlyCallGoldPerSecond", &WavesTimer::earlyCallGoldPerSecond)
         .State("waves", &WavesTimer::waves)
         .State("currentWave", &WavesTimer::currentWave)
         .State("currentTimeout", &WavesTimer::currentTimeout)

@@ -76,9 +76,47 @@ GameObject* AiStateAttack::NearestToPathEnd() const {
   return best;
 }
 
+GameObject* AiStateAttack::ByPriority() const {
+  GameObject* best = nullptr;
+  float bestScore = 0;
+  const Vector3 here = transform()->position();
+  for (const Ref<GameObject>& ref : targetsList) {
+    GameObject* candidate = Living(ref);
+    if (!candidate) continue;
+    float score = 0;  // higher is better
+    switch (targetPriority) {
+      case TargetPriority::Last: {
+        const AiStatePatrol* patrol = candidate->GetComponent<AiStatePatrol>();
+        if (!patrol) continue;
+        score = patrol->GetRemainingPath();
+        break;
+      }
+      case TargetPriority::Strongest: {
+        const DamageTaker* health = candidate->GetComponent<DamageTaker>();
+        score = health ? static_cast<float>(health->currentHitpoints) : 0.0f;
+        break;
+      }
+      case TargetPriority::Closest: {
+        const Vector3 d = candidate->transform()->position() - here;
+        score = -(d.x * d.x + d.y * d.y);
+        break;
+      }
+      case TargetPriority::First:
+        return nullptr;
+    }
+    if (!best || score > bestScore) {
+      best = candidate;
+      bestScore = score;
+    }
+  }
+  return best;
+}
+
 GameObject* AiStateAttack::GetTopmostTarget() {
   GameObject* chosen = nullptr;
-  if (useTargetPriority) {
+  if (targetPriority != TargetPriority::First) {
+    chosen = ByPriority();
+  } else if (useTargetPriority) {
     chosen = NearestToPathEnd();
   } else if (useFlyingPriority) {
     for (auto it = targetsList.rbegin(); it != targetsList.rend() && !chosen; ++it)

@@ -15,6 +15,14 @@ namespace wl {
 
 class AiStateAttack : public AiState {
  public:
+  /// Which enemy a tower takes when the player chose one on its ring. First is the unit's
+  /// own rule (the flags below); the others pick among the candidates of the step: Last,
+  /// the one farthest from the end of its path; Strongest, the most hit points left;
+  /// Closest, the nearest to this unit.
+  enum class TargetPriority { First, Last, Strongest, Closest };
+  static constexpr int kTargetPriorities = 4;
+
+  TargetPriority targetPriority = TargetPriority::First;
   /// Choose the candidate closest to the end of its path.
   bool useTargetPriority = false;
   /// Prefer flying enemies.
@@ -53,6 +61,7 @@ class AiStateAttack : public AiState {
         .Field("useFlyingPriority", &AiStateAttack::useFlyingPriority)
         .Field("passiveAiState", &AiStateAttack::passiveAiState)
         .Field("haveFunstionRotateGun", &AiStateAttack::haveFunstionRotateGun)
+        .Field("targetPriority", &AiStateAttack::targetPriority)
         .State("target", &AiStateAttack::target)
         .State("targetless", &AiStateAttack::targetless);
   }
@@ -63,6 +72,15 @@ class AiStateAttack : public AiState {
 
  private:
   GameObject* NearestToPathEnd() const;
+  /// The best candidate by the player's choice (not First); ties keep the earlier one.
+  GameObject* ByPriority() const;
+};
+
+template <>
+struct EnumNames<AiStateAttack::TargetPriority> {
+  static constexpr const char* const values[] = {"First", "Last", "Strongest", "Closest"};
+  static constexpr const char* const* names = values;
+  static constexpr int count = 4;
 };
 
 }  // namespace wl

@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "towers/first_meet_card.h"
 
 namespace wl {
 
@@ -53,6 +54,7 @@ void WitchSwamp::Summon() {
       AiStatePatrol* own = GetComponent<AiStatePatrol>();
       if (AiStatePatrol* patrol = made->GetComponent<AiStatePatrol>(); patrol && own) patrol->path = own->path;
       Log::Info("WitchSwamp: " + gameObject()->name + " summons " + monster->name);
+      FirstMeetCard::Saw(made);
     }
   }
   if (GameObject* fx = Effect.get()) Instantiate(fx, at, transform()->eulerAngles());

@@ -27,6 +27,7 @@ void DataManager::Awake() {
   LoadGameProgress();
   // A first start writes the settings too, so all three files exist from then on.
   if (!ReadRecord(kGameConfigsFile, "GameConfigurations", configs)) SaveGameConfigs();
+  LoadGameRecords();
   // Key 7 (ice tower) is added by the upgrade screen when it first needs it.
   for (int id : {TowerID_ballista_id, TowerID_barrack_id, TowerID_cannon_id,
                  TowerID_firefight_id, TowerID_goldmine_id, TowerID_light_id, GemCollector_id,
@@ -78,6 +79,10 @@ void DataManager::LoadGameProgress() {
 void DataManager::SaveGameConfigs() { WriteRecord(kGameConfigsFile, "GameConfigurations", configs); }
 
 void DataManager::LoadGameConfigs() { ReadRecord(kGameConfigsFile, "GameConfigurations", configs); }
+
+void DataManager::SaveGameRecords() { WriteRecord(kGameRecordsFile, "GameRecords", records); }
+
+void DataManager::LoadGameRecords() { ReadRecord(kGameRecordsFile, "GameRecords", records); }
 
 void DataManager::UpdateDataVersion() {
   // Only one format exists so far; what an older file says does not matter yet.

@@ -13,6 +13,7 @@
 #include "progress/data_version.h"
 #include "progress/game_configurations.h"
 #include "progress/game_progress_data.h"
+#include "progress/game_records.h"
 #include "progress/map_list.h"
 
 namespace wl {
@@ -35,12 +36,15 @@ class DataManager : public Component {
   static constexpr const char* kDataVersionFile = "/DataVersion.dat";
   static constexpr const char* kGameProgressFile = "/GameProgress.dat";
   static constexpr const char* kGameConfigsFile = "/GameConfigs.dat";
+  static constexpr const char* kGameRecordsFile = "/GameRecords.dat";
 
   /// The live data manager; empty before the main menu was first shown.
   static Ref<DataManager> instance;
 
   GameProgressData progress;
   GameConfigurations configs;
+  /// Stars and enemy kinds met; its own file, read with the others.
+  GameRecords records;
   DataVersion dataVersion;
   /// Template of the gem collector; may be empty.
   Ref<GameObject> collector;
@@ -51,6 +55,8 @@ class DataManager : public Component {
   void LoadGameProgress();
   void SaveGameConfigs();
   void LoadGameConfigs();
+  void SaveGameRecords();
+  void LoadGameRecords();
   /// Writes the version file with the current version (an existing one is read first and
   /// changes nothing).
   void UpdateDataVersion();
@@ -69,7 +75,8 @@ class DataManager : public Component {
   static void Describe(TypeBuilder<DataManager>& t) {
     t.Field("collector", &DataManager::collector)
         .State("progress", &DataManager::progress)
-        .State("configs", &DataManager::configs);
+        .State("configs", &DataManager::configs)
+        .State("records", &DataManager::records);
   }
 
  protected:

@@ -13,6 +13,7 @@
 #include "progress/data_manager.h"
 #include "progress/main_menu.h"
 #include "progress/mode_select_panel.h"
+#include "uikit/star_row.h"
 #include "uikit/ui_kit.h"
 #include "uikit/words.h"
 
@@ -116,6 +117,12 @@ void LevelChoose::SetUpCard(GameObject* card, const MapList::Level& level) {
     soon->gameObject()->SetActive(placeholder || IsComingSoon(level.scene));
   if (Transform* image = t->Find("LevelImage"))
     if (Image* img = image->gameObject()->GetComponent<Image>()) img->sprite = level.image;
+  if (Transform* starsObject = t->Find("Stars")) {
+    const DataManager* dm = DataManager::instance.get();
+    const int best = dm && !placeholder ? dm->records.BestStars(level.scene) : 0;
+    starsObject->gameObject()->SetActive(best > 0);
+    if (StarRow* row = starsObject->gameObject()->GetComponent<StarRow>()) row->SetStars(best);
+  }
   Transform* play = t->Find("btnPlay");
   if (!play) return;
   play->gameObject()->SetActive(!placeholder);

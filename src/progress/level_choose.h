@@ -31,7 +31,7 @@ class LevelChoose : public Component {
   Ref<Transform> togglesFolder;
   Ref<GameObject> TogglePrefab;
   /// A card: direct children "Header" (Label), "Comingsoon", "LevelImage" (Image) and
-  /// "btnPlay" (Button) with a child "Text" (Label).
+  /// "btnPlay" (Button) with a child "Text" (Label); optionally "Stars" (StarRow).
   Ref<GameObject> LevelPrefab;
   /// Distance between the centres of neighbouring cards, and of page toggles, in reference
   /// pixels.

@@ -4,6 +4,7 @@ set(FOLDER_SOURCES
   dialog_rank_list.cpp
   dialog_rank_list_item.cpp
   game_progress_data.cpp
+  game_records.cpp
   level_bar.cpp
   level_choose.cpp
   loading_game_play.cpp

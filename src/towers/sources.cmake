@@ -2,6 +2,8 @@ set(FOLDER_SOURCES
   air_strike.cpp
   aoe_heal.cpp
   balista_action.cpp
+  book_catalog.cpp
+  book_opener.cpp
   building_place.cpp
   camera_control.cpp
   camera_script_commands.cpp
@@ -12,6 +14,7 @@ set(FOLDER_SOURCES
   dialog_upgrade.cpp
   effect_item_upgrade.cpp
   fire_storm_spell.cpp
+  first_meet_card.cpp
   flame_fire_effects.cpp
   flurry_strike_effect.cpp
   free_gem.cpp
@@ -26,6 +29,7 @@ set(FOLDER_SOURCES
   ice_spell.cpp
   icon_tower_level.cpp
   price.cpp
+  ring_preview.cpp
   show_info.cpp
   smart_fire.cpp
   smart_ice.cpp
@@ -42,11 +46,14 @@ set(FOLDER_SOURCES
   tower_action_build.cpp
   tower_action_cooldown.cpp
   tower_action_move.cpp
+  tower_action_priority.cpp
   tower_action_sell.cpp
   tower_action_skill.cpp
+  tower_facts.cpp
   tower_save_by_wave.cpp
   tower_script_commands.cpp
   tower_skill_effect.cpp
+  unit_book.cpp
   unit_info.cpp
   upgrade_item.cpp
   user_action_icon.cpp

@@ -27,9 +27,6 @@
 #include "battle/spawn_point.h"
 #include "battle/ui_manager.h"
 #include "battle/waves_info.h"
-#include "combat/ai_trigger_collider.h"
-#include "combat/attack_melee.h"
-#include "combat/attack_ranged.h"
 #include "combat/damage_taker.h"
 #include "combat/nav_agent.h"
 #include "platform/core/game_object.h"
@@ -38,11 +35,8 @@
 #include "progress/map_list.h"
 #include "towers/building_place.h"
 #include "towers/defend_point.h"
-#include "towers/defenders_spawner.h"
-#include "towers/gold_mine.h"
-#include "towers/price.h"
 #include "towers/tower.h"
-#include "towers/tower_action_build.h"
+#include "towers/tower_facts.h"
 #include "uikit/ui_control.h"
 
 namespace wl {
@@ -51,62 +45,34 @@ namespace {
 Json Point(Vector3 p) { return Json::array({p.x, p.y}); }
 Json Point(Vector2 p) { return Json::array({p.x, p.y}); }
 
-bool Takes(const AiTriggerCollider* sensor, const char* tag) {
-  return !sensor || sensor->tags.empty() ||
-         std::find(sensor->tags.begin(), sensor->tags.end(), tag) != sensor->tags.end();
+Json Attack(const TowerFacts::Attack& a) {
+  return {{"kind", a.kind}, {"damage", a.damage}, {"airdamage", a.airdamage}, {"cooldown", a.cooldown},
+          {"reach", a.reach}, {"ground", a.ground}, {"air", a.air}};
 }
 
-Json Attack(const AttackRanged& attack) {
-  const GameObject* go = attack.gameObject();
-  const auto* reach = go->GetComponent<CircleCollider2D>();
-  const auto* sensor = go->GetComponent<AiTriggerCollider>();
-  return {{"kind", attack.towerName},
-          {"damage", attack.damage},
-          {"airdamage", attack.airdamage},
-          {"cooldown", attack.cooldown},
-          {"reach", reach ? reach->WorldShape().radius : 0.0f},
-          {"ground", Takes(sensor, "Enemy")},
-          {"air", Takes(sensor, "FlyingEnemy")}};
-}
-
-Json Squad(const DefendersSpawner& spawner) {
-  Json squad = {{"size", spawner.maxNum}, {"cooldown", spawner.cooldown}};
-  if (const GameObject* defender = spawner.prefab.get()) {
-    if (const auto* health = defender->GetComponent<DamageTaker>()) squad["hitpoints"] = health->hitpoints;
-    if (const auto* blow = defender->GetComponentInChildren<AttackMelee>(true)) {
-      squad["damage"] = blow->damage;
-      squad["blowCooldown"] = blow->cooldown;
-    }
-  }
+Json Squad(const TowerFacts::Squad& s) {
+  Json squad = {{"size", s.size}, {"cooldown", s.cooldown}};
+  if (s.hitpoints) squad["hitpoints"] = *s.hitpoints;
+  if (s.damage) squad["damage"] = *s.damage;
+  if (s.blowCooldown) squad["blowCooldown"] = *s.blowCooldown;
   return squad;
 }
 
-// The tower table: every template the rings reach from `start`, following each ring's
-// build icons (an empty place's offers, a tower's upgrade).
+// The tower table: every template the rings reach from `start`.
 void Towers(const GameObject& start, const LevelManager* level, Json& out) {
-  std::vector<const GameObject*> open{&start};
-  while (!open.empty()) {
-    const GameObject* go = open.back();
-    open.pop_back();
+  for (const GameObject* go : RingReach(start)) {
     if (out.contains(go->name)) continue;
+    const TowerFacts facts = TowerFacts::Of(*go);
     Json& entry = out[go->name];
-    const Tower* tower = go->GetComponent<Tower>();
-    entry["id"] = tower ? tower->ID : 0;
-    const Price* price = go->GetComponent<Price>();
-    entry["price"] = price ? price->getPrice() : 0;
+    entry["id"] = facts.id;
+    entry["price"] = facts.price;
     entry["allowed"] = level && std::any_of(level->allowedTowers.begin(), level->allowedTowers.end(),
                                             [go](const Ref<GameObject>& t) { return t.get() == go; });
     entry["ring"] = Json::object();
-    if (tower && tower->actions)
-      for (const TowerActionBuild* icon : tower->actions->GetComponentsInChildren<TowerActionBuild>(true))
-        if (const GameObject* next = icon->towerPrefab.get()) {
-          entry["ring"][icon->gameObject()->name] = next->name;
-          open.push_back(next);
-        }
-    if (const auto* attack = go->GetComponentInChildren<AttackRanged>(true)) entry["attack"] = Attack(*attack);
-    if (const auto* spawner = go->GetComponent<DefendersSpawner>()) entry["squad"] = Squad(*spawner);
-    if (const auto* mine = go->GetComponent<GoldMine>())
-      entry["mine"] = {{"gold", mine->goldCollect}, {"every", mine->collectPerSecond}};
+    for (const auto& [icon, next] : facts.builds) entry["ring"][icon] = next->name;
+    if (facts.attack) entry["attack"] = Attack(*facts.attack);
+    if (facts.squad) entry["squad"] = Squad(*facts.squad);
+    if (facts.mine) entry["mine"] = {{"gold", facts.mine->gold}, {"every", facts.mine->every}};
   }
 }
 

@@ -12,6 +12,7 @@
 #include "towers/defenders_spawner.h"
 #include "towers/defend_point.h"
 #include "towers/price.h"
+#include "towers/tower_action_priority.h"
 #include "uikit/ui_control.h"
 
 namespace wl {
@@ -132,6 +133,8 @@ void Tower::BuildTower(GameObject* towerPrefab) {
   if (purse && gold >= price) {
     purse->SetGold(gold - price, true);
     GameObject* built = Replace(towerPrefab);
+    // An upgrade keeps the target the player chose.
+    if (built) TowerActionPriority::Set(*built, TowerActionPriority::Of(*gameObject()));
     Destroy(gameObject());
     EventManager::TriggerEvent("TowerBuild", built, std::nullopt, std::nullopt);
     EventManager::TriggerEvent("EffectManager_TextCrit", gameObject(),

@@ -7,7 +7,9 @@
 #include "platform/core/time.h"
 #include "towers/price.h"
 #include "towers/tower.h"
+#include "towers/tower_facts.h"
 #include "uikit/ui_control.h"
+#include "uikit/words.h"
 
 namespace wl {
 
@@ -20,6 +22,10 @@ void TowerActionBuild::Start() {
   const Price* cost = towerPrefab->GetComponent<Price>();
   price = cost ? cost->getPrice() : 0;
   if (priceTxt) priceTxt->SetText(std::to_string(price));
+  if (Label* name = nameTxt.get()) {
+    const std::string word = TowerFacts::Of(*towerPrefab).nameWord;
+    name->SetText(word.empty() ? "" : Words::Text(word, word));
+  }
 
   bool allowed = false;
   if (const LevelManager* level = levelManager.get())

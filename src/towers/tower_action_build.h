@@ -2,7 +2,8 @@
 // Ring icon that builds a tower from a template on the tower object that owns the ring:
 // on an empty place, or over a built tower to reach its next tier. Its label shows the
 // template's price (after upgrade discounts), red while the HUD's gold is short of it.
-// A template the level does not allow leaves the icon disabled for the whole battle.
+// A template the level does not allow leaves the icon disabled for the whole battle. Its
+// name label names the tower it builds, read from the template.
 
 #include "battle/level_manager.h"
 #include "battle/ui_manager.h"
@@ -22,6 +23,8 @@ class TowerActionBuild : public TowerAction {
   Ref<GameObject> disabledIcon;
   /// The price label, found among the icon's children at the first frame.
   Ref<Label> priceTxt;
+  /// Shows the name of the tower the icon builds; may be none.
+  Ref<Label> nameTxt;
   Ref<LevelManager> levelManager;
   Ref<UiManager> uiManager;
   int price = 0;
@@ -34,6 +37,7 @@ class TowerActionBuild : public TowerAction {
     t.Base<TowerAction>()
         .Field("towerPrefab", &TowerActionBuild::towerPrefab)
         .Field("disabledIcon", &TowerActionBuild::disabledIcon)
+        .Field("nameTxt", &TowerActionBuild::nameTxt)
         .State("price", &TowerActionBuild::price)
         .State("time", &TowerActionBuild::time);
   }

@@ -5,6 +5,7 @@
 #include "platform/core/world.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/saves.h"
+#include "towers/tower_action_priority.h"
 
 namespace wl {
 
@@ -37,9 +38,14 @@ void TowerSaveByWave::OnDisable() {
   EventManager::StopListening("SaveWave", this, &TowerSaveByWave::SaveWave);
 }
 
+std::string TowerSaveByWave::priorityKey() const { return name() + "/targetPriority"; }
+
 void TowerSaveByWave::SaveWave(GameObject*, const Text&, const Text&) {
   if (!campaign() || transform()->childCount() < 2) return;
-  Saves::Save(name(), transform()->GetChild(1)->gameObject()->name, fileNameSaveWave);
+  GameObject* tower = transform()->GetChild(1)->gameObject();
+  Saves::Save(name(), tower->name, fileNameSaveWave);
+  // Beside the tower's name: the target the player chose for it.
+  Saves::Save(priorityKey(), static_cast<int>(TowerActionPriority::Of(*tower)), fileNameSaveWave);
 }
 
 void TowerSaveByWave::Restore() {
@@ -56,6 +62,9 @@ void TowerSaveByWave::Restore() {
     tower->name = WithoutClone(tower->name);
     tower->transform()->SetSiblingIndex(1);
     Destroy(slot->gameObject());
+    const int priority = Saves::Load<int>(priorityKey(), fileNameSaveWave, 0);
+    if (priority > 0 && priority < AiStateAttack::kTargetPriorities)
+      TowerActionPriority::Set(*tower, static_cast<TowerActionPriority::Priority>(priority));
     return;
   }
 }

@@ -32,6 +32,8 @@ class TowerSaveByWave : public Component {
  private:
   static bool campaign();
   void Restore();
+  /// The save key of the placed tower's target choice ("Place3/targetPriority").
+  std::string priorityKey() const;
 };
 
 }  // namespace wl

@@ -14,6 +14,8 @@
 //                              ICON not bought, the battle is over"); fails after SECONDS
 //                              without the gold, on an icon this map does not allow, or when
 //                              the tap builds nothing
+//   point PLACE ICON           open the ring of the building place PLACE and rest the mouse on
+//                              its icon ICON, as a player reading the build ring does (no tap)
 //   status                     log one line: level time, wave, gold, lives, enemies alive
 //   status every SECONDS       log that line every SECONDS of game time from now on, across
 //                              scenes, and "Status: captured NAME wave W" for every enemy that
@@ -38,6 +40,7 @@
 #include "battle/level_manager.h"
 #include "battle/ui_manager.h"
 #include "battle/waves_timer.h"
+#include "platform/input/input_system.h"
 #include "combat/ai_behavior.h"
 #include "combat/ai_state_attack.h"
 #include "combat/ai_state_idle.h"
@@ -388,8 +391,25 @@ std::string Build(ScriptDriver& driver, const ScriptDriver::Args& a) {
   return "";
 }
 
+std::string Point(ScriptDriver& driver, const ScriptDriver::Args& a) {
+  if (a.size() != 2) return "usage: point PLACE ICON";
+  Ref<Tower> tower;
+  Ref<TowerActionBuild> icon;
+  if (std::string error = FindIcon(a[0], a[1], tower, icon); !error.empty()) return error;
+  if (std::string error = OpenRing(driver, tower, a[0]); !error.empty()) return error;
+  driver.Call("wait", {"0.3"});  // the ring opens
+  const Camera* camera = Camera::main();
+  InputSystem* input = InputSystem::Current();
+  if (!camera || !input || !icon) return "no camera or input to point with";
+  const Vector3 at = camera->WorldToScreenPoint(icon->transform()->position());
+  input->InjectMouseMove({at.x, at.y});
+  driver.Call("frames", {"3"});
+  return "";
+}
+
 [[maybe_unused]] const bool registered = [] {
   ScriptDriver::RegisterGlobal("build", Build);
+  ScriptDriver::RegisterGlobal("point", Point);
   ScriptDriver::RegisterGlobal("waitburn", WaitBurn);
   ScriptDriver::RegisterGlobal("waitsquad", WaitSquad);
   ScriptDriver::RegisterGlobal("waitgold", WaitGold);

@@ -27,6 +27,7 @@ set(FOLDER_SOURCES
   setting_load.cpp
   shrink_button.cpp
   shrink_toggle_button.cpp
+  star_row.cpp
   store_page.cpp
   toast.cpp
   toast_control.cpp

@@ -14,10 +14,11 @@ namespace wl {
 
 namespace {
 // Every full-screen dialog the back key has to respect, by object name.
-constexpr std::array<std::string_view, 12> kDialogs = {
+constexpr std::array<std::string_view, 13> kDialogs = {
     "DialogConfirm",  "DialogSetting",   "DialogRate",     "DialogPause",
     "VictoryDialog",  "DefeatMenu",      "DialogRankList", "DialogLanguage",
-    "DialogUpgrade",  "DialogUpgradeOK", "DialogApps",     "ModeSelectPanel"};
+    "DialogUpgrade",  "DialogUpgradeOK", "DialogApps",     "ModeSelectPanel",
+    "UnitBook"};
 
 bool IsDialog(const GameObject* go) {
   if (!go->activeSelf()) return false;

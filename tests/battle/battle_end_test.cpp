@@ -17,6 +17,7 @@
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/saves.h"
 #include "platform/storage/temp_folder.h"
+#include "platform/ui/label.h"
 #include "progress/common.h"
 #include "progress/data_manager.h"
 
@@ -108,6 +109,11 @@ TEST_F(BattleEndTest, AnEndlessDefeatStopsTheStreamAndTheWaveCount) {
   EXPECT_EQ(Saves::Load<int>("endlessMap1", "endlesswave.kvf", 0), wave - 1)
       << "the best wave is the last one completed before the defeat";
   EXPECT_LE(ground()->activeEnemies.size(), alive) << "nothing more is spawned";
+  // The defeat menu tells the wave the stream reached, and that it beat the map's best (none).
+  GameObject* menu = GameObject::Find("UI/DefeatMenu");
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->transform()->Find("Panel/Wave")->gameObject()->GetComponent<Label>()->text, "Wave reached: 2");
+  EXPECT_TRUE(menu->transform()->Find("Panel/NewBest")->gameObject()->activeSelf());
 }
 
 TEST_F(BattleEndTest, TheVictoryHoldsThePauseBehindItsDialog) {

@@ -1,10 +1,13 @@
 set(FOLDER_SOURCES
   battle_dialogs_test.cpp
   battle_end_test.cpp
+  battle_results_test.cpp
+  battle_shortcuts_test.cpp
   battle_scene_check_test.cpp
   event_manager_test.cpp
   flow_content_test.cpp
   level_manager_test.cpp
+  next_wave_test.cpp
   map2_content_test.cpp
   map_screen_test.cpp
   pathway_test.cpp

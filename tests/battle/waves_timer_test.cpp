@@ -4,6 +4,7 @@
 
 #include "battle/flow_test_kit.h"
 #include "battle/warning_manager.h"
+#include "platform/core/log.h"
 
 namespace wl {
 namespace {
@@ -85,21 +86,37 @@ TEST_F(WavesTimerTest, TheBarAndSecondsFollowTheCountdown) {
   EXPECT_EQ(LabelText("UI/Timer/Seconds"), "");
 }
 
-TEST_F(WavesTimerTest, CallingEarlyWorksOnlyNearTheEndOfTheCountdown) {
+TEST_F(WavesTimerTest, CallingEarlyWorksNearTheEndOfTheCountdownAndPaysForTheSecondsSaved) {
   struct Case {
     float left;
     bool starts;
+    int pay;              // at 1.5 gold a second, rounded down
+    const char* refused;  // the toast of a refused call
   };
   // Timeout 60: a third is 20.
-  for (Case c : {Case{25, false}, Case{19, true}, Case{20.5f, false}, Case{10, true}}) {
+  for (Case c : {Case{25, false, 0, "Toast: Too early: the next wave can be called in 5 s"}, Case{19, true, 28, ""},
+                 Case{20.5f, false, 0, "Toast: Too early: the next wave can be called in 1 s"},
+                 Case{10, true, 15, ""}, Case{0.5f, true, 0, ""}}) {
     SCOPED_TRACE(std::to_string(c.left) + " s left");
     StartBattle(false, Timeouts({60, 60}));
-    auto* rec = Record({"WaveStart"});
+    auto* rec = Record({"WaveStart", "EffectManager_TextCrit"});
+    timer()->earlyCallGoldPerSecond = 1.5f;
+    const int gold = hud()->GetGold();
+    LogCapture log;
     timer()->counter = c.left;
     timer()->onFinishNow();
     engine->Frame(flowtest::kFrame);
     engine->Frame(flowtest::kFrame);
     EXPECT_EQ(rec->Count("WaveStart"), c.starts ? 1 : 0);
+    EXPECT_EQ(hud()->GetGold(), gold + c.pay);
+    ASSERT_EQ(rec->Count("EffectManager_TextCrit"), c.pay > 0 ? 1 : 0) << "the pay rises as a number";
+    if (c.pay > 0) {
+      EXPECT_EQ(flowtest::ParamOf(rec, "EffectManager_TextCrit"), Text("+" + std::to_string(c.pay)));
+    }
+    EXPECT_EQ(log.Count(c.refused), *c.refused ? 1 : 0);
+    if (!c.starts) {
+      EXPECT_NEAR(timer()->counter, c.left, 0.1f) << "a refused call changes nothing";
+    }
   }
 }
 

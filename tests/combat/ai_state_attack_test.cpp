@@ -150,6 +150,50 @@ TEST_F(AttackStateTest, TopmostTargetRules) {
   }
 }
 
+TEST_F(AttackStateTest, ThePlayersChoiceOfTargetOverridesTheUnitsRule) {
+  MakeUnit(2);
+  Step();
+  // As above: remaining paths A 11.2, B 6.4, D 8.6; A is also the nearest to the unit.
+  Pathway* path = testkit::MakePath(engine, "Road", {{0, 0}, {20, 0}});
+  auto onPath = [&](const char* name, float x, int hp, const char* tag) {
+    GameObject* go = Enemy(name, {x, 5}, hp, tag);
+    auto* patrol = go->AddComponent<AiStatePatrol>();
+    patrol->path = path;
+    patrol->destination = path->transform()->GetChild(1)->GetComponent<Waypoint>();
+    return go;
+  };
+  GameObject* a = onPath("A", 10, 10, "FlyingEnemy");
+  GameObject* b = onPath("B", 16, 10, "Enemy");
+  GameObject* d = onPath("D", 13, 30, "Enemy");
+  GameObject* pathless = Enemy("P", {1, 1}, 99, "Enemy");
+  using P = AiStateAttack::TargetPriority;
+  struct Case {
+    const char* label;
+    P priority;
+    bool targetPriority, flyingPriority;
+    std::vector<GameObject*> candidates;
+    const char* chosen;
+  };
+  const Case cases[] = {
+      {"first: the unit's own rule", P::First, true, false, {a, d, b}, "B"},
+      {"last: farthest from the end", P::Last, true, false, {d, b, a}, "A"},
+      {"last: no path, not a candidate", P::Last, false, false, {pathless, b}, "B"},
+      {"strongest: most hit points", P::Strongest, true, false, {a, d, pathless}, "P"},
+      {"strongest: a tie keeps the earlier", P::Strongest, false, false, {b, a}, "B"},
+      {"closest: nearest the unit", P::Closest, true, false, {b, d, a}, "A"},
+      {"closest: over flying priority", P::Closest, false, true, {d, b}, "D"},
+  };
+  for (const Case& k : cases) {
+    attack->targetPriority = k.priority;
+    attack->useTargetPriority = k.targetPriority;
+    attack->useFlyingPriority = k.flyingPriority;
+    attack->targetsList.assign(k.candidates.begin(), k.candidates.end());
+    GameObject* chosen = attack->GetTopmostTarget();
+    EXPECT_EQ(chosen ? chosen->name : "-", k.chosen) << k.label;
+    EXPECT_TRUE(attack->targetsList.empty()) << k.label;
+  }
+}
+
 TEST_F(AttackStateTest, DestroyedAndPathlessCandidatesAreSkipped) {
   MakeUnit(2);
   GameObject* gone = Enemy("Gone", {5, 5});

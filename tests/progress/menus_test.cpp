@@ -19,6 +19,7 @@
 #include "progress/map_list.h"
 #include "progress/mode_select_panel.h"
 #include "uikit/dialog_confirm_control.h"
+#include "uikit/star_row.h"
 #include "uikit/ui_kit.h"
 
 namespace wl {
@@ -99,6 +100,16 @@ TEST_F(MenusTest, ANewPlayerCanPlayTheFirstTwoMapsAndEveryOtherIsLocked) {
   EXPECT_TRUE(choose()->togglesFolder->Find("0")->gameObject()->GetComponent<Toggle>()->isOn);
 }
 
+TEST_F(MenusTest, ACardShowsTheBestStarsOfItsWonCampaignOnly) {
+  OpenMenu();
+  dm()->records.RecordStars("Map1", 2);
+  engine->Frame(kFrame);
+  GameObject* stars = Card("Map1")->transform()->Find("Stars")->gameObject();
+  EXPECT_TRUE(stars->activeSelf());
+  EXPECT_EQ(stars->GetComponent<StarRow>()->lit, 2);
+  EXPECT_FALSE(Card("Map2")->transform()->Find("Stars")->gameObject()->activeSelf()) << "never won";
+}
+
 TEST_F(MenusTest, TheLevelChooseOpensOnThePageOfTheNewestMap) {
   struct Case {
     std::vector<std::string> opened;
@@ -176,22 +187,30 @@ TEST_F(MenusTest, AFreshCampaignStartsThroughTheLoadingSceneInCampaignMode) {
 // Winning the last map that is made opens the next one on the list, which is not made yet:
 // its card says so and opens nothing, and a loading scene asked for it goes back to the menu.
 TEST_F(MenusTest, AnOpenedMapThatIsNotMadeYetIsComingSoonNotAWayToALoadingScreen) {
-  ASSERT_FALSE(MapList::IsBuilt("Map3"));
+  // A card of the list whose map is not made yet (the maps get made one after another).
+  std::string unmade;
+  int page = 0;  // three cards a page
+  for (auto [scene, on] : {std::pair{"Map4", 1}, {"Map5", 1}, {"Map7", 2}, {"Map9", 2}})
+    if (unmade.empty() && !MapList::IsBuilt(scene)) unmade = scene, page = on;
+  if (unmade.empty()) GTEST_SKIP() << "every map of the list is made";
   ASSERT_TRUE(MapList::IsBuilt("Map2"));
-  Menu({"Map3"});
-  EXPECT_FALSE(PlayButton("Map3")->interactable);
-  EXPECT_EQ(PlayText("Map3"), "Coming soon");
-  EXPECT_TRUE(Card("Map3")->transform()->Find("Comingsoon")->gameObject()->activeSelf());
-  PlayButton("Map3")->OnPointerUp(true);
+  OpenMenu();
+  PlayerPrefs::SetInt(MainMenu::Page_InSession, page);
+  dm()->progress.Open(unmade);
+  engine->Frame(kFrame);
+  EXPECT_FALSE(PlayButton(unmade)->interactable);
+  EXPECT_EQ(PlayText(unmade), "Coming soon");
+  EXPECT_TRUE(Card(unmade)->transform()->Find("Comingsoon")->gameObject()->activeSelf());
+  PlayButton(unmade)->OnPointerUp(true);
   engine->Frame(kFrame);
   EXPECT_FALSE(panel()->gameObject()->activeSelf());
 
   LogCapture log;
-  PlayerPrefs::SetString("LoadingGamePlay", "Map3");
+  PlayerPrefs::SetString("LoadingGamePlay", unmade);
   world().LoadScene("LoadingGamePlay", LoadSceneMode::Single);
   Run(1.5f);
   EXPECT_EQ(Scene(), "MainMenu");
-  EXPECT_TRUE(log.Contains("LoadingGamePlay: no map \"Map3\"; back to the main menu"));
+  EXPECT_TRUE(log.Contains("LoadingGamePlay: no map \"" + unmade + "\"; back to the main menu"));
 }
 
 TEST_F(MenusTest, ASavedCampaignOffersResumeAtItsWaveAndARestart) {

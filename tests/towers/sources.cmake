@@ -11,11 +11,14 @@ set(FOLDER_SOURCES
   gold_mine_test.cpp
   heal_test.cpp
   price_test.cpp
+  ring_preview_test.cpp
   show_info_test.cpp
   spells_test.cpp
+  target_priority_test.cpp
   tower_action_test.cpp
   tower_save_by_wave_test.cpp
   tower_skill_test.cpp
   tower_test.cpp
+  unit_book_test.cpp
   upgrade_item_test.cpp
 )

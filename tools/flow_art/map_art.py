@@ -6,7 +6,10 @@ For each map whose table names a theme, writes:
                                         patches, small details and the table's landmarks
   content/art/maps/<scene>/margin.svg   the same ground reaching past the field, shown at the
                                         sides of screens wider than 16:9 and while panning
-  content/art/maps/<scene>/road.svg     the road under every ground pathway, out to the margin
+  content/art/maps/<scene>/road.svg     the road under every ground pathway, out to the margin;
+                                        a table with a `roadTile` has it drawn as
+                                        content/art/tiles/<roadTile>.svg instead, the picture the
+                                        desert road switch (Road, mode 2) puts on "Road 1"
   content/templates/maps/<scene>/Decor.json  the theme's decorations (its sprites are drawn in
                                         content/art/maps/<theme>/ by the theme's sprite module)
   content/templates/maps/<scene>/Walls.json  the table's walls, when it has any: they stop bolts
@@ -416,12 +419,25 @@ def draw_map(scene):
     write_text(f"art/maps/{scene}/ground.svg",
                ground_svg(layout, theme, landmarks, layout.roads, keep, random.Random(seed)))
     write_text(f"art/maps/{scene}/margin.svg", margin_svg(theme, layout.roads, keep, random.Random(seed + 3)))
-    write_text(f"art/maps/{scene}/road.svg", road_svg(theme, layout.roads, random.Random(seed + 1)))
+    write_text(road_picture(layout), road_svg(theme, layout.roads, random.Random(seed + 1)))
     # Decorations keep clear of the landmarks by their radius as well.
     clear = places + layout.keep_clear() + stones
     clear += [(m["position"][0] + dx * m["radius"], m["position"][1]) for m in landmarks for dx in (-0.6, 0, 0.6)]
     chosen, sizes, d = decorations(layout, theme, clear, random.Random(seed + 2))
     layout.write_decor(theme["name"], chosen, sizes, d["roadGap"], d["flyingGap"], d["placeGap"])
+
+
+# Which map drew each road tile: a tile is one picture, so one map's road.
+_TILES = {}
+
+
+def road_picture(layout):
+    tile = layout.table.get("roadTile")
+    if not tile:
+        return f"art/maps/{layout.scene}/road.svg"
+    if _TILES.setdefault(tile, layout.scene) != layout.scene:
+        raise SystemExit(f"{layout.where}: roadTile \"{tile}\" is {_TILES[tile]}'s road already")
+    return f"art/tiles/{tile}.svg"
 
 
 _THEMES = None

@@ -4,6 +4,9 @@ in docs/tables.md):
     content/parts/menus/map_list.json          the level choice's cards (MainMenu includes it)
     content/templates/maps/<scene>/<path>.json each pathway: its waypoints and its spawn point
                                                with the campaign's waves
+    content/templates/battle/NextWaveMarker.json  the marker every pathway carries: where its road
+                                               enters the view, the kinds and counts of the
+                                               road's next wave
     content/parts/maps/<scene>.json            the battle's working objects: the level manager
                                                (start gold, lives, what the map allows, the
                                                countdowns), the pathways, the capture points,
@@ -173,10 +176,44 @@ def pathway(layout, path):
         wave_lines.append(f'      {{"delayBeforeWave": {w["delay"]}, "enemies": [\n{inner}\n      ]}}')
     lines.append(",\n".join(wave_lines))
     lines.append("    ]}]},")
+    lines.append('  {"template": "templates/battle/NextWaveMarker"},')
     lines.append(",\n".join(f'  {{"name": "W{i}", "position": {json.dumps(list(p))}, "components": [{{"type": "Waypoint"}}]}}'
                             for i, p in enumerate(points)))
     lines.append("]}")
     return "\n".join(lines) + "\n"
+
+
+# The next-wave marker: a plate that starts where the road enters the view, with a face and
+# a count for each kind of the road's next wave (reference pixels of its world canvas).
+MARKER_SLOTS, MARKER_SLOT, MARKER_PAD, MARKER_HEIGHT = 4, 110, 30, 84
+
+
+def next_wave_marker():
+    slots = []
+    for i in range(MARKER_SLOTS):
+        x = MARKER_PAD / 2 + MARKER_SLOT * (i + 0.5)
+        slots.append({"name": f"Face{i}", "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "anchoredPosition": [x - 24, 0],
+             "sizeDelta": [60, 60]},
+            {"type": "Image", "preserveAspect": True, "raycastTarget": False}]})
+        slots.append({"name": f"Count{i}", "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "anchoredPosition": [x + 30, 0],
+             "sizeDelta": [60, 50]},
+            {"type": "Label", "text": "", "fontSize": 28, "bold": True, "color": "#FFFFFF", "outline": "#2A1A10",
+             "alignment": "MiddleLeft", "raycastTarget": False}]})
+    plate = {"name": "Plate", "components": [
+        {"type": "RectTransform", "pivot": [0, 0.5], "anchoredPosition": [0, 0],
+         "sizeDelta": [MARKER_PAD + MARKER_SLOT * MARKER_SLOTS, MARKER_HEIGHT]},
+        {"type": "Image", "sprite": "img:art/ui/toast_plate", "raycastTarget": False}], "children": slots}
+    return {"name": "NextWave", "components": [
+        {"type": "NextWaveMarker"},
+        {"type": "NextWaveRow", "frame": "@Canvas", "plate": "@Canvas/Plate:RectTransform",
+         "faces": [f"@Canvas/Plate/Face{i}:Image" for i in range(MARKER_SLOTS)],
+         "counts": [f"@Canvas/Plate/Count{i}:Label" for i in range(MARKER_SLOTS)],
+         "slotWidth": MARKER_SLOT, "padding": MARKER_PAD}],
+        "children": [{"name": "Canvas", "active": False, "scale": 0.01, "components": [
+            {"type": "Canvas", "sortingOrder": -2},
+            {"type": "RectTransform", "sizeDelta": [0, MARKER_HEIGHT]}], "children": [plate]}]}
 
 
 def check_scene(scene):
@@ -206,6 +243,7 @@ def check_scene(scene):
 
 def main():
     write_text("parts/menus/map_list.json", map_list())
+    write_text("templates/battle/NextWaveMarker.json", compact_json(next_wave_marker(), 110, 2) + "\n")
     for scene in made_maps():
         layout = Layout(scene)
         layout.check_places()

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the menu templates: the level card and page toggle of the level choice
+"""Writes the menu templates: the level card (its "Stars" row shows the map's best stars) and page toggle of the level choice
 (content/templates/menus/), and the ranking dialog with its row (content/templates/
 DialogRankList.json, DialogRankList_Item.json) including the authored tables of players.
 tools/regen runs it.
@@ -69,6 +69,13 @@ card = obj("LevelCard", [rt(size=(520, 420)), image("ui/menu/card_frame", raycas
     obj("Header", [rt((0, 172), (500, 72)), label("Meadow", 58)]),
     obj("Comingsoon", [rt((0, -6), (472, 296)), image("ui/menu/card_veil", raycast=False)], [
         obj("Text", [rt((0, 0), (440, 120)), label("Coming soon", 64, "ComingSoon", "#FFE27A")])]),
+    # The best stars of a won campaign, over the foot of the picture; hidden until then.
+    obj("Stars", [rt((0, -88), (260, 74)), image("ui/pill", raycast=False, color="#1E1A2ECC"),
+                  {"type": "StarRow", "stars": [f"@Stars/Star{i}:Image" for i in range(3)],
+                   "starOn": "img:art/ui/star_on", "starOff": "img:art/ui/star_off"}],
+        [obj(f"Star{i}", [rt(((i - 1) * 76, 2), (64, 64)),
+                          image("ui/star_off", raycast=False, preserveAspect=True)]) for i in range(3)],
+        active=False),
     obj("btnPlay", [rt((0, -186), (340, 116)), image("ui/button_green"),
                     {"type": "ShrinkButton", "targetGraphic": "@btnPlay:Image",
                      "onClick": [{"target": "@btnPlay:AudioMasterPlay", "method": "PlayAudio", "argument": "UIClick"}]},

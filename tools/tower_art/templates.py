@@ -97,8 +97,33 @@ def polar(radius, degrees):
 # them refers to a tower: a template that is copied must not lead back to the templates that
 # copy it, so the towers set their own references (the sell icon's empty place too).
 TOP, BOTTOM, LEFT, RIGHT = (0, RING), (0, -RING), (-RING, 0), (RING, 0)
+PRIORITIES = ("First", "Last", "Strongest", "Closest")
 RING_CENTRE = 0.55  # a built tower's ring sits around the middle of its body
 PLACE_RING_CENTRE = 0.1
+
+
+# The panel that explains the pointed build icon, beside the ring (to the side with room).
+PREVIEW_SIZE = (560, 210)
+PREVIEW_OFFSET = RING + 60 + PREVIEW_SIZE[0] / 2
+
+
+def preview_panel():
+    def line(name, y, size, colour, height):
+        return {"name": name, "components": [rect((PREVIEW_SIZE[0] - 50, height), (0, y)),
+                                             {"type": "Label", "text": "", "fontSize": size, "bold": name == "Title",
+                                              "alignment": "MiddleCenter", "color": colour, "outline": INK,
+                                              "raycastTarget": False}]}
+    return {"name": "Preview", "active": False, "components": [
+        rect(PREVIEW_SIZE), {"type": "Image", "sprite": "img:art/ui/toast_plate", "raycastTarget": False}],
+        "children": [line("Title", 62, 40, "#FFE9A8", 50), line("Numbers", 10, 28, "#FFFFFF", 40),
+                     line("Role", -52, 26, "#E8DCC8", 70)]}
+
+
+def preview_range():
+    """The circle of the tower the pointed icon builds (the ring preview sets its scale)."""
+    return {"name": "PreviewRange", "active": False, "children": [{"name": "Circle", "components": [
+        {"type": "SpriteRenderer", "sprite": "img:art/towers/range", "color": "#FFFFFFB0", "sortingLayer": "Road",
+         "sortingOrder": 49}]}]}
 
 
 def ring_templates():
@@ -106,23 +131,33 @@ def ring_templates():
     seconds = {"type": "Label", "text": "", "fontSize": 46, "bold": True, "alignment": "MiddleCenter",
                "color": "#FFFFFF", "outline": INK, "raycastTarget": False}
     back = 2 * RING + 60
+    name_label = {"type": "Label", "text": "", "fontSize": 21, "bold": True, "alignment": "MiddleCenter",
+                  "color": "#FFFFFF", "outline": INK, "raycastTarget": False}
     return {
         # Hidden until the tower is tapped; pops open on real time (the game slows).
         "ring/Ring": {"name": "Ring", "active": False, "layer": "UI", "scale": 0.01,
                       "components": [{"type": "Canvas", "sortingOrder": -1},
                                      {"type": "RectTransform", "sizeDelta": [0, 0]},
+                                     {"type": "RingPreview", "panel": "@Preview", "title": "@Preview/Title:Label",
+                                      "numbers": "@Preview/Numbers:Label", "role": "@Preview/Role:Label",
+                                      "panelOffset": PREVIEW_OFFSET},
                                      {"type": "Animator", "unscaledTime": True, "clips": [
                                          {"name": "Open", "length": 0.16, "tracks": [
                                              {"path": "", "property": "scale", "keys": [
                                                  {"time": 0, "value": 0.006}, {"time": 0.11, "value": 0.0106},
                                                  {"time": 0.16, "value": 0.01}]}]}]}],
-                      "children": [{"name": "Back", "components": [rect((back, back)), image("ring")]}]},
+                      "children": [{"name": "Back", "components": [rect((back, back)), image("ring")]},
+                                   preview_panel()]},
         # Builds a tower: the next tier at the top of a built tower's ring, or a type on the
         # empty place's (the copy sets the tower and its picture).
-        "ring/Build": icon("Build", TOP, {"type": "TowerActionBuild", "enabledIcon": "@On", "disabledIcon": "@Off"},
+        # The built tower's name (filled in from its template) runs across the top of the icon,
+        # inside its square, so the ring takes no more room than its pictures and prices.
+        "ring/Build": icon("Build", TOP, {"type": "TowerActionBuild", "enabledIcon": "@On", "disabledIcon": "@Off",
+                                          "nameTxt": "@Name:Label"},
                            [{"name": "On", "components": [rect(), image("")]},
                             {"name": "Off", "active": False, "components": [rect(), image("locked")]},
-                            price_tag()]),
+                            price_tag(),
+                            {"name": "Name", "components": [rect((ICON, 28), (0, ICON / 2 - 14)), name_label]}]),
         "ring/Sell": icon("Sell", BOTTOM, {"type": "TowerActionSell", "enabledIcon": "@On",
                                            "priceSell": "@Tag/Price:Label"},
                           [{"name": "On", "components": [rect(), image("sell")]}, price_tag(YELLOW)]),
@@ -139,6 +174,15 @@ def ring_templates():
                                          "airBullet": "img:art/towers/bolt_air", "norBullet": "img:art/towers/bolt"},
                           [{"name": "Air", "components": [rect(), image("mode_air")]},
                            {"name": "All", "active": False, "components": [rect(), image("mode_all")]}]),
+        # A shooting tower's choice of target (first on the road, last, strongest, closest):
+        # the picture and the caption show the current one, a tap moves to the next.
+        "ring/Priority": icon("Priority", RIGHT, {"type": "TowerActionPriority", "enabledIcon": "@On",
+                                                  "looks": [f"@On/{k}" for k in PRIORITIES],
+                                                  "caption": "@Tag/Price:Label"},
+                              [{"name": "On", "components": [rect()], "children": [
+                                  {"name": k, "active": k == "First", "components": [rect(), image(f"priority_{k.lower()}")]}
+                                  for k in PRIORITIES]},
+                               price_tag()]),
         "ring/Move": icon("Move", RIGHT, {"type": "TowerActionMove", "enabledIcon": "@On"},
                           [{"name": "On", "components": [rect(), image("move")]}]),
     }
@@ -241,6 +285,8 @@ def tower(kind, tier):
     icons.append(sell_icon())
     if kind == "ballista":
         icons.append(mode_icon())
+    if kind in SHOOTS:
+        icons.append(ring_icon("Priority"))
     children = [{"name": "Body", "components": [
         {"type": "SpriteRenderer", "sprite": f"img:art/towers/{kind}_{tier}", "pivot": [0.5, 0.1]},
         {"type": "SpriteSorting", "isStatic": True}]}, click_area(kind)]
@@ -258,6 +304,8 @@ def tower(kind, tier):
         # The attack sits at the ground point (its range is the range circle); its weapon
         # stands on the body's top by itself.
         children.append({"template": f"templates/towers/attacks/{kind}_{tier}"})
+    if tier < last:
+        children.append(preview_range())
     children.append(ring(icons, RING_CENTRE))
     return {"name": name, "tag": "Tower", "layer": "Tower", "components": comps, "children": children}
 
@@ -270,7 +318,7 @@ def empty_place():
     return {"name": "BuildingPlaceEmpty", "tag": "Tower", "layer": "Tower",
             "components": [{"type": "Tower", "ID": 0, "actions": "@Ring",
                             "effectNotEnoughGoild": "res:templates/towers/NotEnoughGold"}],
-            "children": [click_area(), ring(icons, PLACE_RING_CENTRE)]}
+            "children": [click_area(), preview_range(), ring(icons, PLACE_RING_CENTRE)]}
 
 
 def others():

@@ -518,6 +518,28 @@ def mode_icon(air_only):
     return out
 
 
+def priority_icon(kind):
+    """The target choice of a shooting tower; each picture shows the enemy it takes. Shapes
+    tell them apart, not colours: an arrow at the head or the tail of a line of three
+    enemies, the biggest of three, a target ring at the nearest."""
+    out = badge("#7A4A8A")
+    dots = [(30, 60), (60, 60), (90, 60)]
+    if kind == "strongest":
+        for (x, y), r in zip(dots, (8, 16, 10)):
+            out += circle(x, y, r, "#F5E6C0" if r == 16 else "#B8A0C0", 4)
+        out += path("M50 30 L60 20 L70 30", "none", 5)
+    elif kind == "closest":
+        out += circle(60, 78, 8, "#F5E6C0", 4) + circle(60, 78, 18, "none", 4)
+        out += circle(30, 40, 7, "#B8A0C0", 3) + circle(90, 40, 7, "#B8A0C0", 3)
+    else:
+        for i, (x, y) in enumerate(dots):
+            lit = (i == 2) if kind == "first" else (i == 0)
+            out += circle(x, y, 11 if lit else 8, "#F5E6C0" if lit else "#B8A0C0", 4)
+        tip = 90 if kind == "first" else 30
+        out += path(f"M{tip - 10} 28 L{tip} 40 L{tip + 10} 28", "none", 5)
+    return out
+
+
 def ring_back():
     """The ring behind the icons: a thin translucent halo, 360 reference px across."""
     s = 360
@@ -594,6 +616,8 @@ def main():
     write_text("art/towers/ring/cooldown.svg", svg(ICON, ICON, cooldown_overlay()))
     write_text("art/towers/ring/mode_air.svg", svg(ICON, ICON, mode_icon(True)))
     write_text("art/towers/ring/mode_all.svg", svg(ICON, ICON, mode_icon(False)))
+    for kind in ("first", "last", "strongest", "closest"):
+        write_text(f"art/towers/ring/priority_{kind}.svg", svg(ICON, ICON, priority_icon(kind)))
     write_text("art/towers/ring/ring.svg", ring_back())
     write_text("art/towers/ring/price_tag.svg", price_tag())
     write_text("art/towers/range.svg", range_circle())

@@ -161,6 +161,26 @@ def g_star():
     return f'<path d="{star_path(64, 66, 50, 22)}" fill="#FFD84A" {O} stroke-width="6"/>'
 
 
+def g_skull():
+    """Kills: a skull, white on the outline like the other glyphs."""
+    return (f'<path d="M64 16 C34 16 18 38 18 60 C18 76 28 86 38 90 L38 108 L90 108 L90 90 '
+            f'C100 86 110 76 110 60 C110 38 94 16 64 16 Z" {W}/>'
+            f'<ellipse cx="46" cy="62" rx="12" ry="14" fill="{OUTLINE}"/>'
+            f'<ellipse cx="82" cy="62" rx="12" ry="14" fill="{OUTLINE}"/>'
+            f'<path d="M64 76 L56 90 L72 90 Z" fill="{OUTLINE}"/>'
+            f'<path d="M52 108 L52 98 M64 108 L64 98 M76 108 L76 98" {O} stroke-width="5"/>')
+
+
+def g_book():
+    """The book of enemies and towers: an open book, a bookmark down the middle."""
+    return (f'<path d="M64 34 C50 24 30 22 14 26 L14 98 C30 94 50 96 64 106 Z" {W}/>'
+            f'<path d="M64 34 C78 24 98 22 114 26 L114 98 C98 94 78 96 64 106 Z" {W}/>'
+            f'<path d="M26 44 C36 42 46 44 54 48 M26 60 C36 58 46 60 54 64 M26 76 C36 74 46 76 54 80 '
+            f'M74 48 C82 44 92 42 102 44 M74 64 C82 60 92 58 102 60" fill="none" stroke="#8A8F96" '
+            f'stroke-width="4" stroke-linecap="round"/>'
+            f'<path d="M60 34 L68 34 L68 70 L64 64 L60 70 Z" fill="#D8453A" {O} stroke-width="3"/>')
+
+
 def icon(glyph):
     return svg(128, 128, glyph + "\n")
 
@@ -307,9 +327,10 @@ def main():
     write_text("art/ui/button_close.svg", round_button("#E0533A", g_cross()))
     for name, glyph in (("close", g_cross), ("play", g_play), ("pause", g_pause), ("restart", g_restart),
                         ("home", g_home), ("settings", g_settings), ("music", g_music), ("sound", g_sound),
-                        ("check", g_check), ("ranking", g_ranking), ("star", g_star)):
+                        ("check", g_check), ("ranking", g_ranking), ("star", g_star), ("skull", g_skull)):
         write_text(f"art/ui/icon_{name}.svg", icon(glyph()))
     write_text("art/ui/settings_button.svg", round_button("#3F9ADB", g_settings()))
+    write_text("art/ui/book_button.svg", round_button("#B0703A", g_book()))
     for name, fill in (("blue", "#3F9ADB"), ("purple", "#9A5CE0"), ("green", "#6FB33A"), ("orange", "#F0A728")):
         write_text(f"art/ui/round_{name}.svg", round_button(fill, ""))
     write_text("art/ui/switch_off.svg", switch_track(False))

@@ -205,10 +205,13 @@ def dialog_setting():
                [caption("Rate the game", "RateGame", 0, 6, 340, 90, 40)]),
         close_button("Panel/BtnClose", 410, 320, calls("@:DialogSetting", "Close")),
     ])
+    # The keyboard's shortcuts, on one line over the board (the menus' banner ad takes the bottom).
+    keys = obj("Keys", [rect(0, 430, 1800, 80), label("Keys: Space next wave · P pause · Tab speed · 1 2 3 spells · "
+                                                       "Esc back · F3 frame times · F11 full screen", "SettingsKeys", 30)])
     return dialog_root("DialogSetting", {"type": "DialogSetting",
                                          "toggleMusic": "@Panel/ToggleMusic:ShrinkToggleButton",
                                          "toggleSoundEffect": "@Panel/ToggleSound:ShrinkToggleButton"},
-                       [dim(), panel],
+                       [dim(), panel, keys],
                        extra=[{"type": "VolumeControl", "sound": "@Panel/SliderSound:Slider",
                                "music": "@Panel/SliderMusic:Slider"}])
 
@@ -298,23 +301,45 @@ def banner(sprite, title, word, y, w=980, h=300, size=84, title_w=620, title_h=1
                [obj("Title", [rect(0, -2, title_w, title_h), label(title, word, size)])])
 
 
+def star_row(name, path, y, size, gap, lift=0):
+    """Three result stars, the middle one raised by `lift`; StarRow lights the first n."""
+    stars = [obj(f"Star{i}", [rect((i - 1) * gap, y + (lift if i == 1 else 0), size, size),
+                              image("ui/star_off", raycast=False, preserveAspect=True)]) for i in range(3)]
+    return obj(name, [rect(0, 0, 3 * gap, size + lift),
+                      {"type": "StarRow", "stars": [f"@{path}/Star{i}:Image" for i in range(3)],
+                       "starOn": "img:art/ui/star_on", "starOff": "img:art/ui/star_off"}], stars)
+
+
+def stat(name, x, y, glyph, caption_text, word, value_color=BROWN):
+    """An icon and a number with a caption under them (the victory's lives, kills, gems)."""
+    return obj(name, [rect(x, y, 300, 140)], [
+        obj("Icon", [rect(-70, 20, 72, 72), image("ui/" + glyph, raycast=False, preserveAspect=True)]),
+        obj("Value", [rect(50, 20, 170, 80), label("0", None, 60, value_color, INK, align="MiddleLeft")]),
+        obj("Caption", [rect(0, -44, 300, 48), label(caption_text, word, 34, BROWN, None)]),
+    ])
+
+
 def victory_dialog():
     # The two buttons hang over the board's lower edge, half on the frame, half below it.
     panel = obj("Panel", [rect(0, -90, 1000, 720), image("ui/dialog_board")], [
         banner("ui/victory_banner", "Victory", "Victory", 330, 900, 276, 78, 570, 104),
-        obj("KillsCaption", [rect(-110, 150, 520, 80),
-                             label("Enemies defeated", "EnemiesDefeated", 48, BROWN, None, align="MiddleRight")]),
-        obj("Kills", [rect(280, 150, 200, 80), label("0", None, 64, "#C0392B", INK, align="MiddleLeft")]),
-        obj("NextCaption", [rect(0, 92, 800, 60), label("Next map", "NextMap", 42, BROWN, None)]),
-        obj("MapImage", [rect(0, -40, 320, 200), image("maps/cards/coming_soon", raycast=False)]),
-        obj("MapName", [rect(0, -185, 600, 60), label("Coming soon", "ComingSoon", 48, BROWN, None)]),
+        obj("Stars", [rect(0, 156, 420, 130)], [star_row("Row", "Panel/Stars/Row", 0, 108, 130, 18)]),
+        stat("Lives", -300, 36, "heart", "Lives kept", "LivesKept"),
+        stat("Kills", 0, 36, "icon_skull", "Enemies defeated", "EnemiesDefeated", "#C0392B"),
+        stat("Gems", 300, 36, "gem", "Gems found", "GemsFound"),
+        obj("NextCaption", [rect(0, -74, 800, 44), label("Next map", "NextMap", 34, BROWN, None)]),
+        obj("MapImage", [rect(0, -148, 176, 110), image("maps/cards/coming_soon", raycast=False)]),
+        obj("MapName", [rect(0, -228, 600, 44), label("Coming soon", "ComingSoon", 36, BROWN, None)]),
         named_button("Replay", "Panel/Replay", -215, -350, "ui/button_orange", "icon_restart", "Replay", "Replay",
                      "Restart", 390, 120),
         named_button("Continue", "Panel/Continue", 215, -350, "ui/button_green", "icon_play", "Continue", "Continue",
                      "Back", 390, 120),
     ])
-    return dialog_root("VictoryDialog", {"type": "VictoryDialog", "txtKill": "@Panel/Kills:Label",
-                                         "mapName": "@Panel/MapName:Label", "mapImage": "@Panel/MapImage:Image"},
+    return dialog_root("VictoryDialog", {"type": "VictoryDialog", "txtKill": "@Panel/Kills/Value:Label",
+                                         "mapName": "@Panel/MapName:Label", "mapImage": "@Panel/MapImage:Image",
+                                         "stars": "@Panel/Stars/Row:StarRow",
+                                         "txtLives": "@Panel/Lives/Value:Label",
+                                         "txtGems": "@Panel/Gems/Value:Label"},
                        [dim(), panel])
 
 
@@ -322,13 +347,73 @@ def defeat_menu():
     panel = obj("Panel", [rect(0, -40, 900, 560), image("ui/dialog_board")], [
         # Low enough that the ribbon hides the board's top edge behind it.
         banner("ui/defeat_banner", "Defeat", "Defeat", 245),
-        obj("Message", [rect(0, 40, 760, 180),
+        obj("Message", [rect(0, 70, 760, 110),
                         label("The keep has fallen!", "KeepFallen", 54, BROWN, None)]),
-        named_button("Restart", "Panel/Restart", -200, -150, "ui/button_orange", "icon_restart", "Restart", "Restart", "Restart",
+        obj("Wave", [rect(0, -5, 760, 60), label("", None, 42, BROWN, None)]),
+        # Shown only for a new endless best: a ribbon and a star, not the colour alone.
+        obj("NewBest", [rect(0, -62, 480, 64), image("ui/pill", raycast=False, color="#F4C430")], [
+            obj("Icon", [rect(-190, 0, 56, 56), image("ui/star_on", raycast=False, preserveAspect=True)]),
+            obj("Text", [rect(20, 2, 380, 56), label("New best!", "NewBest", 40, WHITE, INK)]),
+        ], active=False),
+        named_button("Restart", "Panel/Restart", -200, -170, "ui/button_orange", "icon_restart", "Restart", "Restart", "Restart",
                      380),
-        named_button("Back", "Panel/Back", 200, -150, "ui/button_blue", "icon_home", "Back", "Back", "Back", 380),
+        named_button("Back", "Panel/Back", 200, -170, "ui/button_blue", "icon_home", "Back", "Back", "Back", 380),
     ])
-    return dialog_root("DefeatMenu", {"type": "DefeatMenu"}, [dim(), panel])
+    return dialog_root("DefeatMenu", {"type": "DefeatMenu", "txtWave": "@Panel/Wave:Label",
+                                      "newBest": "@Panel/NewBest"}, [dim(), panel])
+
+
+def unit_book():
+    """The book: tabs, a grid of entries (filled by UnitBook from the game's templates) and the
+    chosen entry's picture, name, role and numbers. The board ends above the menu's banner ad."""
+    def tab(name, x, text, word, method):
+        return button(name, f"Panel/{name}", x, 300, 300, 100, "ui/button_blue",
+                      calls("@:UnitBook", method), [caption(text, word, 0, 6, 260, 76, 44)])
+    panel = obj("Panel", [rect(0, 30, 1640, 820), image("ui/dialog_board")], [
+        ribbon("Book", "Book", 400, 700, 160),
+        tab("TabEnemies", -560, "Enemies", "BookEnemies", "ShowEnemies"),
+        tab("TabTowers", -240, "Towers", "BookTowers", "ShowTowers"),
+        obj("Grid", [rect(-440, 230, 0, 0)], [
+            obj("Selection", [rect(0, 0, 150, 150), image("ui/round_orange", raycast=False)], active=False)]),
+        obj("Picture", [rect(40, 170, 190, 190), image(None, raycast=False, preserveAspect=True)]),
+        obj("Name", [rect(410, 210, 540, 76), label("", None, 56, BROWN, None)]),
+        obj("Role", [rect(410, 120, 540, 100), label("", None, 32, BROWN, None)]),
+        obj("Numbers", [rect(300, -130, 800, 360), label("", None, 27, BROWN, None, align="UpperCenter")]),
+        close_button("Panel/BtnClose", 760, 350, calls("@:UnitBook", "Close")),
+    ])
+    return dialog_root("UnitBook", {"type": "UnitBook", "grid": "@Panel/Grid:RectTransform",
+                                    "itemPrefab": "res:templates/Brindlecove/BookItem",
+                                    "selection": "@Panel/Grid/Selection",
+                                    "picture": "@Panel/Picture:Image", "title": "@Panel/Name:Label",
+                                    "role": "@Panel/Role:Label", "numbers": "@Panel/Numbers:Label",
+                                    "enemiesTab": "@Panel/TabEnemies:Image", "towersTab": "@Panel/TabTowers:Image",
+                                    "columns": 4, "cellSize": 140, "gridHeight": 520},
+                       [dim(), panel])
+
+
+def book_item():
+    return obj("BookItem", [rect(0, 0, 130, 130), image("ui/round_blue"),
+                            {"type": "ShrinkButton", "targetGraphic": "@:Image"}], [
+        obj("Icon", [rect(0, 2, 100, 100), image(None, raycast=False, preserveAspect=True)]),
+        obj("Unknown", [rect(0, 0, 100, 100), label("?", None, 72)], active=False),
+    ])
+
+
+def first_meet_card():
+    """The card that names a new enemy, at the left of the battle; a tap on its face opens the
+    book. The rest of the card lets taps through to the map: a building place under it stays
+    in reach while the card shows."""
+    card = obj("Card", [rect(0, 0, 620, 190), image("ui/toast_plate", raycast=False), {"type": "CanvasGroup"},
+                        {"type": "ShrinkButton", "targetGraphic": "@Card:Image", "pressedScale": 1,
+                         "onClick": calls("@:FirstMeetCard", "OpenBook")}], [
+        obj("Picture", [rect(-220, 0, 140, 140), image(None, raycast=True, preserveAspect=True)]),
+        obj("Caption", [rect(70, 58, 440, 44), label("New enemy!", "NewEnemy", 32, "#FFE27A", INK)]),
+        obj("Name", [rect(70, 14, 440, 56), label("", None, 44)]),
+        obj("Role", [rect(70, -52, 440, 76), label("", None, 28)]),
+    ], active=False)
+    return obj("FirstMeet", [rect(340, 120, 620, 190, anchorMin=[0, 0.5], anchorMax=[0, 0.5]),
+                             {"type": "FirstMeetCard", "card": "@Card", "picture": "@Card/Picture:Image",
+                              "title": "@Card/Name:Label", "role": "@Card/Role:Label", "showSeconds": 6}], [card])
 
 
 # --- World pieces: crit text, coin, celebrations, bubble -----------------------------------
@@ -410,7 +495,8 @@ def main():
                        ("DialogRate", dialog_rate), ("DialogPause", dialog_pause),
                        ("VictoryDialog", victory_dialog), ("DefeatMenu", defeat_menu),
                        ("CritText", crit_text), ("Coin", coin), ("CoinDrop", coin_drop),
-                       ("Confetti", confetti), ("MessageBubble", message_bubble)):
+                       ("Confetti", confetti), ("MessageBubble", message_bubble),
+                       ("UnitBook", unit_book), ("BookItem", book_item), ("FirstMeetCard", first_meet_card)):
         write_text(os.path.join(OUT, name + ".json"), dumps(make()) + "\n")
 
 

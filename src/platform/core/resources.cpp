@@ -1,5 +1,6 @@
 #include "platform/core/resources.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -85,6 +86,23 @@ const GameObject* ResourceCache::LoadTemplate(const std::string& path) {
 
 void ResourceCache::AddErrors(const std::vector<std::string>& errors) {
   errors_.insert(errors_.end(), errors.begin(), errors.end());
+}
+
+std::vector<std::string> ResourceCache::List(const std::string& folder) const {
+  std::vector<std::string> out;
+  if (!SafeResourcePath(folder)) return out;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(fs::path(contentDir_) / folder, ec)) {
+    const fs::path& file = entry.path();
+    if (entry.is_regular_file(ec) && file.extension() == ".json") out.push_back(folder + "/" + file.stem().string());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::vector<std::string> Resources::List(const std::string& folder) {
+  Engine* e = Engine::Current();
+  return e ? e->resources().List(folder) : std::vector<std::string>{};
 }
 
 const GameObject* Resources::LoadTemplate(const std::string& path) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +24,10 @@ class ResourceCache {
   /// Absolute (or content-relative) file path of a resource path with an extension.
   std::string FilePath(const std::string& resourcePath, const char* extension) const;
   bool Exists(const std::string& resourcePath, const char* extension) const;
+  /// Resource paths of the JSON files directly in `folder` ("templates/enemies" →
+  /// "templates/enemies/bat", …), sorted; empty when the folder is missing or not inside
+  /// the content folder.
+  std::vector<std::string> List(const std::string& folder) const;
 
   /// The template at `path`, built once and kept for the engine's life; null (logged)
   /// when the file is missing or unreadable. Field errors are logged, defaults kept.
@@ -52,6 +57,8 @@ class Resources {
  public:
   /// Template by resource path ("templates/Brindlecove/Toast2"); null when missing.
   static const GameObject* LoadTemplate(const std::string& path);
+  /// ResourceCache::List of the current engine; empty without one.
+  static std::vector<std::string> List(const std::string& folder);
   template <class T>
   static const T* Load(const std::string& path);
 };

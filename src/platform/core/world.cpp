@@ -285,8 +285,10 @@ void World::DestroyNow(GameObject* go) {
   if (t->parent()) {
     t->DetachFromParent();
   } else if (go->scene_) {
+    // A root is listed once; the young ones (shots, effects) die most, so look from the back.
     auto& roots = go->scene_->roots_;
-    roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
+    if (auto it = std::find(roots.rbegin(), roots.rend(), go); it != roots.rend())
+      roots.erase(std::next(it).base());
   }
   delete go;
 }
@@ -307,18 +309,22 @@ void World::DestroyComponentNow(Component* c) {
 }
 
 void World::EndOfFrame(double gameTime) {
-  for (size_t i = 0; i < delayed_.size();) {
-    if (delayed_[i].due <= gameTime + 1e-9) {
-      DelayedDestroy d = std::move(delayed_[i]);
-      delayed_.erase(delayed_.begin() + static_cast<long>(i));
+  // One pass, order kept: what is due joins the pending destroys (which never adds to this
+  // list), the rest closes ranks. Erasing each one in place made a crowd's frame quadratic.
+  size_t kept = 0;
+  for (size_t i = 0; i < delayed_.size(); ++i) {
+    DelayedDestroy& d = delayed_[i];
+    if (d.due <= gameTime + 1e-9) {
       if (Object* o = d.target.get()) {
         if (d.isComponent) Destroy(static_cast<Component*>(o), 0);
         else Destroy(static_cast<GameObject*>(o), 0);
       }
     } else {
-      ++i;
+      if (kept != i) delayed_[kept] = std::move(d);
+      ++kept;
     }
   }
+  delayed_.erase(delayed_.begin() + static_cast<long>(kept), delayed_.end());
   // Destroy callbacks may schedule more destroys; they go in this same pass.
   for (int guard = 0; guard < 64; ++guard) {
     if (pendingDestroy_.empty() && pendingDestroyComponents_.empty()) break;

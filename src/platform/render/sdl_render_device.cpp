@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/render/glyph_cache.h"
+#include "platform/render/screen.h"
 #include "platform/render/texture_cache.h"
 
 namespace wl {
@@ -156,6 +157,11 @@ RasterSizing SdlRenderDevice::rasterSizing() const { return impl_->sizing; }
 
 void SdlRenderDevice::OnBeginFrame(Color clear) {
   Impl& m = *impl_;
+  // The game's window wishes (F11, the size remembered from the last run), between frames.
+  if (WindowRequest want; m.window && Screen::TakeWindowRequest(want)) {
+    if (want.width > 0 && want.height > 0) SDL_SetWindowSize(m.window, want.width, want.height);
+    SDL_SetWindowFullscreen(m.window, want.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  }
   m.PrepareFrameTexture();
   m.clip.reset();
   m.ApplyClip();

@@ -1,0 +1,112 @@
+// The battle's keys on Map1's real interface: each does what its button does, and none
+// acts behind an open dialog.
+
+#include "battle/battle_shortcuts.h"
+#include "battle/place_highlight.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/flow_test_kit.h"
+#include "platform/core/log.h"
+#include "platform/input/input_system.h"
+#include "platform/render/camera.h"
+#include "towers/user_action_icon.h"
+
+namespace wl {
+namespace {
+
+using flowtest::kFrame;
+
+class BattleShortcutsTest : public flowtest::FlowTest {
+ protected:
+  void SetUp() override {
+    FlowTest::SetUp();
+    engine.reset();
+    EngineConfig config;
+    config.contentDir = WARDLINE_SOURCE_DIR "/content";
+    config.dataDir = data.string();
+    engine = std::make_unique<Engine>(config);
+    OpenMenu();
+    PlayerPrefs::SetInt("EndlessMode", 0);
+    Load("Map1");
+    engine->Frame(kFrame);
+  }
+  void Press(Key key) {
+    InputSystem* input = InputSystem::Current();
+    input->InjectKey(key, true);
+    input->InjectFrameBreak();
+    input->InjectKey(key, false);
+    engine->Frame(kFrame);
+    engine->Frame(kFrame);
+  }
+  WavesTimer* timer() { return FindObjectOfType<WavesTimer>(); }
+  BattleShortcuts* keys() { return FindObjectOfType<BattleShortcuts>(); }
+};
+
+TEST_F(BattleShortcutsTest, EachKeyDoesWhatItsButtonDoes) {
+  // Space: the call button, with its pay.
+  auto* rec = Record({"WaveStart"});
+  const int gold = hud()->GetGold();
+  timer()->counter = 5;
+  Press(Key::Space);
+  EXPECT_EQ(rec->Count("WaveStart"), 1);
+  EXPECT_GT(hud()->GetGold(), gold);
+
+  // Tab: the speed toggle, both ways.
+  const float normal = Common::SpeedGame;
+  Press(Key::Tab);
+  EXPECT_GT(Common::SpeedGame, normal);
+  EXPECT_FLOAT_EQ(Time::timeScale(), Common::SpeedGame);
+  Press(Key::Tab);
+  EXPECT_FLOAT_EQ(Common::SpeedGame, normal);
+
+  // 1: arms the bar's first spell once it is ready; 1 again stands it down.
+  GameObject* first = keys()->SpellIcon(1);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(keys()->SpellIcon(4), nullptr) << "Map1 allows three spells";
+  auto* icon = first->GetComponent<UserActionIcon>();
+  icon->StopCooldown();
+  Press(Key::Alpha1);
+  EXPECT_EQ(icon->myState, UserActionIcon::MyState::Highligted);
+  Press(Key::Alpha1);
+  EXPECT_EQ(icon->myState, UserActionIcon::MyState::Active);
+
+  // P: pauses with the pause dialog, and P again resumes.
+  Press(Key::P);
+  ASSERT_NE(GameObject::Find("UI/DialogPause"), nullptr);
+  EXPECT_EQ(Time::timeScale(), 0);
+  // Behind the dialog the other keys are not heard.
+  timer()->counter = 5;
+  Press(Key::Space);
+  Press(Key::Alpha1);
+  EXPECT_EQ(rec->Count("WaveStart"), 1);
+  EXPECT_EQ(icon->myState, UserActionIcon::MyState::Active);
+  Press(Key::P);
+  Run(0.5f);
+  EXPECT_EQ(GameObject::Find("UI/DialogPause"), nullptr);
+  EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(BattleShortcutsTest, TheMouseOnABuildingPlaceLightsItAndOnlyIt) {
+  auto* highlight = FindObjectOfType<PlaceHighlight>();
+  ASSERT_NE(highlight, nullptr);
+  GameObject* place = GameObject::Find("Place1");
+  auto* look = place->GetComponent<SpriteRenderer>();
+  const Color plain = look->color;
+  auto pointAt = [&](Vector2 world) {
+    const Vector3 at = Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
+    InputSystem::Current()->InjectMouseMove({at.x, at.y});
+    engine->Frame(kFrame);
+  };
+  pointAt(Vector2(place->transform()->position()) + Vector2{0, 0.5f});
+  EXPECT_EQ(highlight->lit(), place);
+  EXPECT_EQ(look->color, highlight->tint);
+  pointAt(Vector2(GameObject::Find("Place2")->transform()->position()) + Vector2{0, 0.5f});
+  EXPECT_EQ(highlight->lit(), GameObject::Find("Place2")) << "the light follows the mouse";
+  EXPECT_EQ(look->color, plain);
+  Press(Key::P);  // a dialog over the map: nothing is lit under it
+  EXPECT_EQ(highlight->lit(), nullptr);
+}
+
+}  // namespace
+}  // namespace wl
