@@ -23,6 +23,7 @@ set(FOLDER_SOURCES
   kit_script_commands.cpp
   message_face.cpp
   message_face_manager.cpp
+  monkey_script_command.cpp
   pools.cpp
   setting_load.cpp
   shrink_button.cpp

@@ -21,7 +21,8 @@ TEST(ScriptCommandNumbers, AMalformedNumberFailsItsLine) {
       "waitburn Orc 3.5 10",     "build Place1 BuildBallista later",
       "gems 1e2",                "waitgem soon",             "camera x atleast left",
       "timescale is slow",       "audio ready 1s",           "ad fail once",
-      "web idle 2s",             "apps count none",
+      "web idle 2s",             "apps count none",          "monkey seven 10",
+      "monkey 7 10s",
   };
   EngineConfig config;
   config.contentDir = WARDLINE_SOURCE_DIR "/tests/fixtures";

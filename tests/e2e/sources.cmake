@@ -15,6 +15,7 @@ set(E2E_SCRIPTS
   gems_upgrade.script
   map2_traits.script
   menus_back_key.script
+  monkey.script
   menus_choose_map.script
   menus_ranking.script
   promo_apps.script

@@ -4,6 +4,7 @@ set(FOLDER_SOURCES
   dialog_language_test.cpp
   dialog_test.cpp
   kit_content_test.cpp
+  monkey_test.cpp
   pools_test.cpp
   toast_test.cpp
   ui_control_test.cpp

@@ -5,7 +5,7 @@ from skeleton_gen import *
 from biped import Biped
 import golem_art
 
-rig = Biped("golem", scale=1.42, walk=1.4, stride=0.06, torso_lean=0, back_color="#B0A698",
+rig = Biped("golem", scale=1.68, walk=1.4, stride=0.06, torso_lean=0, back_color="#B0A698",
             head_ko=True, weapon_part="fist", weapon_box=(20, 20, 10), weapon_rest=0)
 # A slow overhead pound landing at the blow's hit time of tables/enemies.json.
 doc = rig.document(attack=rig.attack_anim(duration=1.3, hit=blow_hit("golem")), default_mix=0.2,

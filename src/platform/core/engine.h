@@ -76,6 +76,8 @@ class Engine {
   /// Set by the app when the player or a script asked to quit.
   bool quitRequested() const { return quitRequested_; }
   void RequestQuit() { quitRequested_ = true; }
+  /// Takes a quit request back (a test that plays on after the player chose to quit).
+  void CancelQuit() { quitRequested_ = false; }
 
   /// The app lost the focus or went to the background (true), or came back (false): every
   /// running component hears OnApplicationPause once per change.
