@@ -255,10 +255,15 @@ class Monkey {
     const auto& scenes = options_.scenes;
     const std::string& name = scenes[static_cast<size_t>(Below(static_cast<long>(scenes.size())))];
     watched_ = {};
-    std::string error = driver_.Call("scene", {name});
-    if (!error.empty()) return Fail(error);
+    World& world = driver_.engine().world();
+    world.LoadScene(name, LoadSceneMode::Single);
+    Step();
     ++scenesLoaded_;
-    ++frame_;
+    // A load the game had already asked for (the loading screen's map, a button's scene)
+    // may come after ours: that is the game's call, not a fault.
+    const Scene* active = world.activeScene();
+    if (!active) return Fail("no scene is active after loading \"" + name + "\"");
+    if (active->name != name) Log::Info("Monkey: " + active->name + " came after " + name);
   }
 
   ScriptDriver& driver_;
