@@ -33,7 +33,25 @@ void FirstMeetCard::Meet(const GameObject& enemy) {
   if (!health || !data || !data->records.Meet(health->id)) return;
   data->SaveGameRecords();
   queue_.push_back(health->id);
-  if (showing == 0) ShowNext();
+  if (showing == 0 && !ringOpen_) ShowNext();
+}
+
+void FirstMeetCard::RingOpened() {
+  FirstMeetCard* self = instance.get();
+  if (!self) return;
+  self->ringOpen_ = true;
+  if (self->showing == 0) return;
+  if (self->hold_) self->StopRoutine(self->hold_);
+  self->hold_ = {};
+  self->showing = 0;
+  if (self->card) self->card->SetActive(false);
+}
+
+void FirstMeetCard::RingClosed() {
+  FirstMeetCard* self = instance.get();
+  if (!self) return;
+  self->ringOpen_ = false;
+  if (self->showing == 0 && !self->queue_.empty()) self->ShowNext();
 }
 
 void FirstMeetCard::ShowNext() {

@@ -34,6 +34,11 @@ class FirstMeetCard : public Component {
   static void Saw(const GameObject* enemy);
   /// Opens the book at the kind on the card.
   void OpenBook();
+  /// A tower's ring opened: the card steps out of the way (its face could lie over a ring
+  /// icon and take the tap meant for it). The kind stays in the book.
+  static void RingOpened();
+  /// The ring closed: kinds still waiting are introduced again.
+  static void RingClosed();
 
   static void Describe(TypeBuilder<FirstMeetCard>& t) {
     t.Field("card", &FirstMeetCard::card)
@@ -55,6 +60,7 @@ class FirstMeetCard : public Component {
   Routine Hold();
 
   std::deque<int> queue_;
+  bool ringOpen_ = false;
   RoutineHandle hold_;
 };
 

@@ -11,6 +11,7 @@
 #include "towers/building_place.h"
 #include "towers/defenders_spawner.h"
 #include "towers/defend_point.h"
+#include "towers/first_meet_card.h"
 #include "towers/price.h"
 #include "towers/tower_action_priority.h"
 #include "uikit/ui_control.h"
@@ -64,6 +65,7 @@ void Tower::GamePaused(GameObject*, const Text& param, const Text&) {
 void Tower::OpenActions() {
   if (!actions) return;
   actions->SetActive(true);
+  FirstMeetCard::RingOpened();
   // The ring pops open on its own animator, when it has one.
   if (Animator* pop = actions->GetComponent<Animator>()) {
     for (const std::string& clip : pop->GetClipNames())
@@ -82,6 +84,7 @@ Routine Tower::SlowMotion() {
 void Tower::CloseActions() {
   if (!actionsShown()) return;
   actions->SetActive(false);
+  FirstMeetCard::RingClosed();
   if (slowMotion_) StopRoutine(slowMotion_);
   slowMotion_ = {};
   // Back to the chosen game speed, unless something else still holds time.

@@ -15,6 +15,7 @@
 #include "towers/book_catalog.h"
 #include "towers/book_opener.h"
 #include "towers/first_meet_card.h"
+#include "towers/tower.h"
 #include "towers/unit_book.h"
 #include "uikit/ui_control.h"
 
@@ -151,6 +152,27 @@ TEST_F(UnitBookTest, AKindIsIntroducedOnceAndItsCardOpensTheBookThere) {
   EXPECT_EQ(GameObject::Find("UI/UnitBook"), nullptr) << "back closes the book";
   EXPECT_EQ(GameObject::Find("UI/DialogPause"), nullptr) << "and opens no pause dialog";
   EXPECT_EQ(Time::timeScale(), 1);
+
+  // A ring opened while a card shows: the card steps aside, so its face never takes a tap
+  // meant for a ring icon under it.
+  Load("Map1");
+  engine->Frame(kFrame);
+  dm()->records = {};
+  Run(21);
+  card = FirstMeetCard::instance.get();
+  ASSERT_NE(card, nullptr);
+  ASSERT_TRUE(card->card->activeSelf());
+  Tower* tower = nullptr;
+  if (GameObject* place = GameObject::Find("Place1"))
+    for (const Transform* child : place->transform()->children())
+      if (Tower* t = child->gameObject()->GetComponent<Tower>()) tower = t;
+  ASSERT_NE(tower, nullptr);
+  tower->OpenActions();
+  engine->Frame(kFrame);
+  EXPECT_FALSE(card->card->activeSelf()) << "the card gives way to the ring";
+  tower->CloseActions();
+  engine->Frame(kFrame);
+  EXPECT_FALSE(card->card->activeSelf()) << "a card set aside does not come back";
 
   // Met for good: the next battle says nothing of goblins.
   Load("Map1");
