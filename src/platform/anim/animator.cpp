@@ -36,14 +36,6 @@ const Animator::Key* Stepped(const std::vector<Animator::Key>& keys, float t) {
   return k;
 }
 
-template <class Fn>
-void ForColour(GameObject* go, Fn fn) {
-  for (auto& c : go->components()) {
-    if (auto* s = dynamic_cast<SpriteRenderer*>(c.get())) fn(s->color);
-    else if (auto* g = dynamic_cast<Graphic*>(c.get())) fn(g->color);
-    else if (auto* k = dynamic_cast<SkeletonAnimation*>(c.get())) fn(k->color);
-  }
-}
 }  // namespace
 
 void FieldCodec<AnimatorKey>::Read(const Json& j, AnimatorKey& out, LoadContext& ctx) {
@@ -84,6 +76,13 @@ const Animator::Clip* Animator::FindClip(const std::string& name) const {
   return nullptr;
 }
 
+const Animator::Clip* Animator::CurrentClip() {
+  if (clipIndex_ < clips.size() && clips[clipIndex_].name == state_) return &clips[clipIndex_];
+  const Clip* clip = FindClip(state_);
+  if (clip) clipIndex_ = static_cast<size_t>(clip - clips.data());
+  return clip;
+}
+
 void Animator::Play(const std::string& state) {
   const Clip* clip = FindClip(state);
   if (!clip) {
@@ -91,6 +90,7 @@ void Animator::Play(const std::string& state) {
     return;
   }
   state_ = state;
+  clipIndex_ = static_cast<size_t>(clip - clips.data());
   time_ = 0;
   Apply(*clip, 0);
 }
@@ -115,15 +115,17 @@ void Animator::OnEnable() {
 
 void Animator::Update() {
   // Triggers waiting for a state that has a transition on them fire at once.
-  for (const Transition& tr : transitions) {
-    if (tr.trigger.empty() || (tr.from != state_ && tr.from != "*")) continue;
-    auto it = std::find(triggers_.begin(), triggers_.end(), tr.trigger);
-    if (it == triggers_.end()) continue;
-    triggers_.erase(it);
-    Play(tr.to);
-    break;
+  if (!triggers_.empty()) {
+    for (const Transition& tr : transitions) {
+      if (tr.trigger.empty() || (tr.from != state_ && tr.from != "*")) continue;
+      auto it = std::find(triggers_.begin(), triggers_.end(), tr.trigger);
+      if (it == triggers_.end()) continue;
+      triggers_.erase(it);
+      Play(tr.to);
+      break;
+    }
   }
-  const Clip* clip = FindClip(state_);
+  const Clip* clip = CurrentClip();
   if (!clip) return;
   float dt = (unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) * speed;
   time_ += dt;
@@ -141,42 +143,107 @@ void Animator::Update() {
     }
 }
 
-void Animator::Apply(const Clip& clip, float t) {
+Animator::Property Animator::PropertyNamed(const std::string& p) {
+  using P = Property;
+  static constexpr std::pair<const char*, P> kNames[] = {
+      {"sprite", P::kSprite},         {"active", P::kActive},       {"positionX", P::kPositionX},
+      {"positionY", P::kPositionY},   {"scaleX", P::kScaleX},       {"scaleY", P::kScaleY},
+      {"scale", P::kScale},           {"rotation", P::kRotation},   {"fillAmount", P::kFillAmount},
+      {"alpha", P::kAlpha},           {"colorR", P::kColorR},       {"colorG", P::kColorG},
+      {"colorB", P::kColorB}};
+  for (const auto& [name, property] : kNames)
+    if (p == name) return property;
+  return P::kNone;
+}
+
+bool Animator::BindingCurrent(const Clip& clip) const {
+  return boundClip_ == &clip && boundTracks_ == clip.tracks.data() && boundTrackCount_ == clip.tracks.size() &&
+         boundVersion_ == transform()->structureVersion();
+}
+
+void Animator::Bind(const Clip& clip) {
+  bound_.clear();
+  colours_.clear();
+  boundClip_ = &clip;
+  boundTracks_ = clip.tracks.data();
+  boundTrackCount_ = clip.tracks.size();
+  boundVersion_ = transform()->structureVersion();
   for (const Track& track : clip.tracks) {
-    Transform* target = track.path.empty() ? transform() : transform()->Find(track.path);
-    if (!target || track.keys.empty()) continue;
-    GameObject* go = target->gameObject();
-    const std::string& p = track.property;
-    if (p == "sprite") {
-      const Key* k = Stepped(track.keys, t);
-      if (!k) continue;
-      if (auto* s = go->GetComponent<SpriteRenderer>()) s->sprite = k->sprite;
-      if (auto* i = go->GetComponent<Image>()) i->sprite = k->sprite;
-      continue;
+    BoundTrack b;
+    b.track = &track;
+    b.target = track.path.empty() ? transform() : transform()->Find(track.path);
+    b.property = PropertyNamed(track.property);
+    if (b.target && !track.keys.empty()) {
+      GameObject* go = b.target->gameObject();
+      b.spriteRenderer = go->GetComponent<SpriteRenderer>();
+      b.image = go->GetComponent<Image>();
+      b.group = go->GetComponent<CanvasGroup>();
+      b.firstColour = static_cast<uint32_t>(colours_.size());
+      for (auto& c : go->components()) {
+        if (auto* s = dynamic_cast<SpriteRenderer*>(c.get())) colours_.push_back(&s->color);
+        else if (auto* g = dynamic_cast<Graphic*>(c.get())) colours_.push_back(&g->color);
+        else if (auto* k = dynamic_cast<SkeletonAnimation*>(c.get())) colours_.push_back(&k->color);
+      }
+      b.colourCount = static_cast<uint32_t>(colours_.size()) - b.firstColour;
+    } else {
+      b.target = nullptr;
     }
-    if (p == "active") {
-      const Key* k = Stepped(track.keys, t);
-      if (k) go->SetActive(k->value >= 0.5f);
-      continue;
-    }
-    float v = Sample(track.keys, t);
-    Vector3 pos = target->localPosition();
-    Vector3 scale = target->localScale();
-    if (p == "positionX") target->SetLocalPosition({v, pos.y, pos.z});
-    else if (p == "positionY") target->SetLocalPosition({pos.x, v, pos.z});
-    else if (p == "scaleX") target->SetLocalScale({v, scale.y, scale.z});
-    else if (p == "scaleY") target->SetLocalScale({scale.x, v, scale.z});
-    else if (p == "scale") target->SetLocalScale({v, v, scale.z});
-    else if (p == "rotation") target->SetLocalRotation(v);
-    else if (p == "fillAmount") {
-      if (auto* i = go->GetComponent<Image>()) i->fillAmount = v;
-    }
-    else if (p == "alpha") {
-      if (auto* g = go->GetComponent<CanvasGroup>()) g->SetAlpha(v);
-      else ForColour(go, [v](Color& c) { c.a = v; });
-    } else if (p == "colorR") ForColour(go, [v](Color& c) { c.r = v; });
-    else if (p == "colorG") ForColour(go, [v](Color& c) { c.g = v; });
-    else if (p == "colorB") ForColour(go, [v](Color& c) { c.b = v; });
+    bound_.push_back(b);
+  }
+}
+
+void Animator::Apply(const Clip& clip, float t) {
+  for (size_t i = 0; i < clip.tracks.size(); ++i) {
+    // A track may reshape the subtree (an "active" key, or what its enabling does): the rest
+    // is found again before it is written.
+    if (!BindingCurrent(clip)) Bind(clip);
+    ApplyTrack(bound_[i], t);
+  }
+}
+
+void Animator::ApplyTrack(const BoundTrack& b, float t) {
+  Transform* target = b.target;
+  if (!target) return;
+  const std::vector<Key>& keys = b.track->keys;
+  auto colours = [&](auto fn) {
+    for (uint32_t c = 0; c < b.colourCount; ++c) fn(*colours_[b.firstColour + c]);
+  };
+  switch (b.property) {
+    case Property::kSprite:
+      if (const Key* k = Stepped(keys, t)) {
+        if (b.spriteRenderer) b.spriteRenderer->sprite = k->sprite;
+        if (b.image) b.image->sprite = k->sprite;
+      }
+      return;
+    case Property::kActive:
+      if (const Key* k = Stepped(keys, t)) target->gameObject()->SetActive(k->value >= 0.5f);
+      return;
+    case Property::kNone:
+      return;
+    default:
+      break;
+  }
+  const float v = Sample(keys, t);
+  const Vector3 pos = target->localPosition();
+  const Vector3 scale = target->localScale();
+  switch (b.property) {
+    case Property::kPositionX: target->SetLocalPosition({v, pos.y, pos.z}); break;
+    case Property::kPositionY: target->SetLocalPosition({pos.x, v, pos.z}); break;
+    case Property::kScaleX: target->SetLocalScale({v, scale.y, scale.z}); break;
+    case Property::kScaleY: target->SetLocalScale({scale.x, v, scale.z}); break;
+    case Property::kScale: target->SetLocalScale({v, v, scale.z}); break;
+    case Property::kRotation: target->SetLocalRotation(v); break;
+    case Property::kFillAmount:
+      if (b.image) b.image->fillAmount = v;
+      break;
+    case Property::kAlpha:
+      if (b.group) b.group->SetAlpha(v);
+      else colours([v](Color& c) { c.a = v; });
+      break;
+    case Property::kColorR: colours([v](Color& c) { c.r = v; }); break;
+    case Property::kColorG: colours([v](Color& c) { c.g = v; }); break;
+    case Property::kColorB: colours([v](Color& c) { c.b = v; }); break;
+    default: break;
   }
 }
 

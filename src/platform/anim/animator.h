@@ -14,6 +14,7 @@
 // "alpha", "colorR", "colorG", "colorB", "fillAmount" (an Image's), "active" (0/1, stepped),
 // "sprite" (an image per key).
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@
 #include "platform/core/type_registry.h"
 
 namespace wl {
+
+class CanvasGroup;
+class Image;
+class SpriteRenderer;
 
 /// One keyframe of an Animator track. In content: [time, value] or [time, "img:<path>"] (a
 /// "sprite" track; null shows no image), or {"time", "value", "sprite"}.
@@ -101,11 +106,42 @@ class Animator : public Component {
   void Update() override;
 
  private:
+  enum class Property : uint8_t {
+    kNone, kSprite, kActive, kPositionX, kPositionY, kScaleX, kScaleY, kScale, kRotation,
+    kFillAmount, kAlpha, kColorR, kColorG, kColorB
+  };
+  /// A track of the playing clip with its target and components found, so a frame only
+  /// writes values: resolved when the clip starts and again whenever the animator's
+  /// subtree changes shape (Transform::structureVersion), never by name each frame.
+  struct BoundTrack {
+    const Track* track = nullptr;
+    Transform* target = nullptr;
+    Property property = Property::kNone;
+    SpriteRenderer* spriteRenderer = nullptr;
+    Image* image = nullptr;
+    CanvasGroup* group = nullptr;
+    /// The target's colours (sprite, graphic, skeleton): colours_[firstColour, +colourCount).
+    uint32_t firstColour = 0, colourCount = 0;
+  };
+
+  static Property PropertyNamed(const std::string& property);
   const Clip* FindClip(const std::string& name) const;
+  /// The current state's clip (kept by index, checked against its name).
+  const Clip* CurrentClip();
+  void Bind(const Clip& clip);
+  bool BindingCurrent(const Clip& clip) const;
   void Apply(const Clip& clip, float t);
+  void ApplyTrack(const BoundTrack& b, float t);
   std::string state_;
+  size_t clipIndex_ = 0;
   float time_ = 0;
   std::vector<std::string> triggers_;
+  std::vector<BoundTrack> bound_;
+  std::vector<Color*> colours_;
+  const Clip* boundClip_ = nullptr;
+  const Track* boundTracks_ = nullptr;
+  size_t boundTrackCount_ = 0;
+  uint32_t boundVersion_ = 0;
 };
 
 }  // namespace wl

@@ -123,6 +123,31 @@ TEST(AnimatorTest, FillAmountKeysDriveAnImage) {
   EXPECT_NEAR(bar->fillAmount, 0.75f, 1e-4);
 }
 
+TEST(AnimatorTest, TargetsFollowTheSubtreeAsItChanges) {
+  // Tracks are found once per clip, then again only when the object's children change: a
+  // child that comes later is driven, a destroyed one is let go, a replacement is found.
+  AnimatorFixture f(R"({
+    "defaultState": "Spin",
+    "clips": [{"name": "Spin", "length": 1, "loop": true, "tracks": [
+      {"path": "Lid", "property": "rotation", "keys": [[0, 0], [1, 100]]},
+      {"path": "Lid/Gem", "property": "colorR", "keys": [[0, 0], [1, 1]]}]}],
+    "transitions": []
+  })");
+  f.Step(2);
+  EXPECT_NEAR(f.lid->transform()->localRotation(), 20, 1e-3);
+  GameObject* gem = f.engine.world().CreateObject("Gem");
+  gem->transform()->SetParent(f.lid->transform(), false);
+  auto* gemSprite = gem->AddComponent<SpriteRenderer>();
+  f.Step();
+  EXPECT_NEAR(gemSprite->color.r, 0.3f, 1e-4) << "a child added after the clip started";
+  Destroy(f.lid);
+  f.Step(2);  // gone at the end of the first frame; the next one must not touch it
+  GameObject* lid = f.engine.world().CreateObject("Lid");
+  lid->transform()->SetParent(f.chest->transform(), false);
+  f.Step();
+  EXPECT_NEAR(lid->transform()->localRotation(), 60, 1e-3) << "a new object of the same name";
+}
+
 TEST(AnimatorTest, ActiveAndSpriteKeysAreSteppedNotBlended) {
   AnimatorFixture f(R"({
     "defaultState": "Blink",
