@@ -23,7 +23,6 @@ constexpr int kSystemOrder = 100;
 const bool kRegistered = EngineSystems::Register(
     kSystemOrder, [](Engine& e) { return std::make_unique<PhysicsWorld>(e); });
 
-constexpr uint32_t kNoPair = std::numeric_limits<uint32_t>::max();
 // "*" in the layer rules file.
 constexpr int kAnyLayer = -2;
 // Colliders on layers outside the table share this one; they touch every layer.
