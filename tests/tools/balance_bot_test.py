@@ -159,7 +159,7 @@ class RulesTest(unittest.TestCase):
                 "sensible": sensible or outcome(True, lives=16)}
 
     def test_each_rule(self):
-        rules = {"sparedLives": 0.25}
+        rules = {"sparedLives": 0.25, "difficulty": {"poor": 1, "sensible": 1}}
         easy = self.builds()
         harder = self.builds(poor=outcome(False, wave=4))
         for maps, want in [
@@ -171,6 +171,39 @@ class RulesTest(unittest.TestCase):
             ([("A", harder), ("B", easy)], ["B: difficulty 0.85, not above A's 0.95"]),
         ]:
             self.assertEqual(judge.broken_rules(maps, rules), want)
+
+    def test_difficulty_weighs_the_named_builds(self):
+        builds = {**self.builds(), "strong": outcome(True, lives=20)}
+        builds["none"] = outcome(True, lives=20)  # not weighed: it changes nothing
+        poor, sensible = judge.pressure(builds["poor"]), judge.pressure(builds["sensible"])
+        for weights, want in [
+            ({"poor": 1}, poor),
+            ({"poor": 1, "sensible": 1}, (poor + sensible) / 2),
+            ({"poor": 1, "sensible": 2, "strong": 1}, (poor + 2 * sensible) / 4),
+            ({"sensible": 3, "strong": 1}, 3 * sensible / 4),
+        ]:
+            self.assertAlmostEqual(judge.difficulty(builds, weights), want)
+
+    def test_a_map_the_strong_build_loses_more_on_is_harder(self):
+        # Poor and sensible alike on both maps: only the strong build tells them apart.
+        rules = {"sparedLives": 0.25, "difficulty": {"poor": 1, "sensible": 2, "strong": 1}}
+        kept_all = {**self.builds(), "strong": outcome(True, lives=20)}
+        lost_some = {**self.builds(), "strong": outcome(True, lives=14)}
+        self.assertEqual(judge.broken_rules([("A", kept_all), ("B", lost_some)], rules), [])
+        self.assertEqual(len(judge.broken_rules([("A", lost_some), ("B", kept_all)], rules)), 1)
+
+    def test_strong_build_comes_from_the_variants_every_mode_plays(self):
+        settings = {"builds": {"sensible": {}}, "search": {"fast": [{"mines": 1}], "full": [{"mines": 1}, {"only": True}]}}
+        everywhere = cli.every_mode(settings, ["Bolt", "Shell"])
+        self.assertEqual(everywhere, [{"mines": 1}])
+        played = {"none": outcome(False, wave=2), "poor": outcome(False, wave=4), "sensible": outcome(True, lives=10),
+                  "best:0": outcome(True, lives=12), "best:1": outcome(True, lives=20)}
+        strategies = {"none": {"steps": 0}, "poor": {"worst": True}, "sensible": {},
+                      "best:0": {"mines": 1}, "best:1": {"only": ["Bolt"]}}
+        # The full run's Bolt-only build keeps more lives, but CI never plays it.
+        self.assertIs(cli.measured(played, strategies, everywhere)["strong"], played["best:0"])
+        played["best:0"] = outcome(True, lives=3)
+        self.assertIs(cli.measured(played, strategies, everywhere)["strong"], played["sensible"])
 
     def test_pressure_orders_outcomes(self):
         ordered = [outcome(True, lives=20), outcome(True, lives=5), outcome(False, wave=9), outcome(False, wave=2)]

@@ -70,6 +70,24 @@ def strategies(settings, fast, kinds):
     return builds + [(f"best:{i}", {**settings["builds"]["sensible"], **v}) for i, v in enumerate(search)]
 
 
+def every_mode(settings, kinds):
+    """The strategies of the search variants played in the fast mode too (CI's)."""
+    return [{**settings["builds"]["sensible"], **v} for v in expand(settings["search"]["fast"], kinds)]
+
+
+def measured(played, strategies_played, everywhere):
+    """The builds the rules and the difficulty weigh, by name: no defence, poor, sensible,
+    and "strong", the best of the sensible build and the variants in `everywhere` (those
+    every mode plays, so a full run and CI measure a map alike). `played`: {name: Outcome},
+    `strategies_played`: {name: strategy}."""
+    strong = max(["sensible"] + [n for n, strategy in strategies_played.items()
+                                 if n.startswith("best:") and strategy in everywhere],
+                 key=lambda n: judge.rank(played[n]))
+    builds = {name: played[name] for name in ("none", "poor", "sensible")}
+    builds["strong"] = played[strong]
+    return builds
+
+
 def main(argv):
     args = arguments(argv)
     if args.update_readme and args.maps:
@@ -134,7 +152,8 @@ def main(argv):
         played = {name: o for (s, name, _), o in zip(runs, outcomes) if s == scene}
         best_name = max(["sensible"] + [n for n in played if n.startswith("best:")], key=lambda n: judge.rank(played[n]))
         variant = next(strategy for s, name, strategy in runs if s == scene and name == best_name)
-        builds = {name: played[name] for name in ("none", "poor", "sensible")}
+        builds = measured(played, {name: strategy for s, name, strategy in runs if s == scene},
+                          every_mode(settings, models[scene].fighting_kinds()))
         per_map.append((scene, builds))
         titled.append((f"{scene} {m['name']}", builds))
         labels = [(NAMES[n], builds[n]) for n in ("none", "poor", "sensible")]
@@ -159,7 +178,7 @@ def main(argv):
                 f"{kind} {report.result(o)}" + (f" with {o.lives} lives" if o.won else "") for kind, o in alone))
 
     table = report.table(rows)
-    lines = [table, "", report.difficulties(titled)]
+    lines = [table, "", report.difficulties(titled, settings["rules"]["difficulty"])]
     print("\n".join(lines))
     print("\nPacing:\n" + "\n".join(f"- {f}" for f in findings))
 

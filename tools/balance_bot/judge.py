@@ -3,8 +3,9 @@ the rules every campaign map must keep."""
 
 
 def rank(outcome):
-    """Sort key of a build's outcome: a win, then lives kept, then the least gold spent."""
-    return (outcome.won, outcome.lives, -outcome.spent)
+    """Sort key of a build's outcome: a win, then lives kept, then (between losses) the
+    wave reached, then the least gold spent."""
+    return (outcome.won, outcome.lives, outcome.wave, -outcome.spent)
 
 
 def pressure(outcome):
@@ -16,10 +17,13 @@ def pressure(outcome):
     return 1 + (outcome.waves - seen) / max(outcome.waves, 1)
 
 
-def difficulty(builds):
-    """The bot's measure of a map's difficulty: the mean pressure on its poor and its
-    sensible build (both played alike in every mode, so the measure is the same in CI)."""
-    return (pressure(builds["poor"]) + pressure(builds["sensible"])) / 2
+def difficulty(builds, weights):
+    """The bot's measure of a map's difficulty: the pressure on each build named in
+    `weights` ({build name: weight}), weighted. The builds it weighs are played alike in
+    every mode ("strong" is the best of the variants CI plays too), so the measure is the
+    same in CI as in the full run."""
+    total = sum(weights.values()) or 1
+    return sum(w * pressure(builds[name]) for name, w in weights.items()) / total
 
 
 def broken_rules(maps, rules):
@@ -37,7 +41,7 @@ def broken_rules(maps, rules):
         elif sensible.lives < spare:
             broken.append(f"{scene}: the sensible build wins with {sensible.lives} lives, "
                           f"fewer than the {spare:g} to spare")
-        here = difficulty(builds)
+        here = difficulty(builds, rules["difficulty"])
         if previous and here <= previous[1]:
             broken.append(f"{scene}: difficulty {here:.2f}, not above {previous[0]}'s {previous[1]:.2f}")
         previous = (scene, here)

@@ -7,6 +7,9 @@ from judge import difficulty
 BEGIN = "<!-- balance table: written by tools/balance --update-readme, do not edit -->"
 END = "<!-- end of balance table -->"
 
+# How the difficulty line names the builds it weighs.
+WEIGHED = {"poor": "poor build", "sensible": "sensible build", "strong": "strongest build CI also plays"}
+
 HEADER = ("| Map | Waves | Build | Result | Lives left | Gold earned | Gold spent | Lives lost (wave: lives) | Minutes |\n"
           "|---|---|---|---|---|---|---|---|---|")
 
@@ -30,10 +33,12 @@ def table(maps):
     return "\n".join(rows)
 
 
-def difficulties(maps):
-    """One line: each map's difficulty by the bot's measure; `maps` as (title, builds by name)."""
-    return "Difficulty (mean pressure on the poor and the sensible build): " + ", ".join(
-        f"{title} {difficulty(builds):.2f}" for title, builds in maps) + "."
+def difficulties(maps, weights):
+    """One line: each map's difficulty by the bot's measure; `maps` as (title, builds by name),
+    `weights` the measure's {build name: weight}."""
+    parts = " and ".join(f"{WEIGHED.get(name, name)} x{w:g}" for name, w in weights.items())
+    return f"Difficulty (weighted pressure on the {parts}): " + ", ".join(
+        f"{title} {difficulty(builds, weights):.2f}" for title, builds in maps) + "."
 
 
 def pacing(kind_of, outcome):
