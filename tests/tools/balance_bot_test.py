@@ -154,55 +154,79 @@ def outcome(won, lives=0, wave=1, waves=10):
 
 
 class RulesTest(unittest.TestCase):
-    def builds(self, none=None, poor=None, sensible=None):
-        return {"none": none or outcome(False, wave=3), "poor": poor or outcome(False, wave=6),
-                "sensible": sensible or outcome(True, lives=16)}
+    """Each build is played once a seed: the rules and the difficulty take a list of outcomes."""
+
+    def builds(self, none=None, poor=None, sensible=None, strong=None):
+        return {"none": none or [outcome(False, wave=3)], "poor": poor or [outcome(False, wave=6)],
+                "sensible": sensible or [outcome(True, lives=16)], "strong": strong or [outcome(True, lives=18)]}
 
     def test_each_rule(self):
         rules = {"sparedLives": 0.25, "difficulty": {"poor": 1, "sensible": 1}}
         easy = self.builds()
-        harder = self.builds(poor=outcome(False, wave=4))
+        harder = self.builds(poor=[outcome(False, wave=4)])
         for maps, want in [
             ([("A", easy), ("B", harder)], []),
-            ([("A", self.builds(none=outcome(True, lives=1)))], ["A: won with no defence"]),
-            ([("A", self.builds(sensible=outcome(False, wave=7)))], ["A: the sensible build loses (in wave 7)"]),
-            ([("A", self.builds(sensible=outcome(True, lives=4)))],
-             ["A: the sensible build wins with 4 lives, fewer than the 5 to spare"]),
+            ([("A", self.builds(none=[outcome(False, wave=3), outcome(True, lives=1)]))], ["A: won with no defence"]),
+            ([("A", self.builds(sensible=[outcome(True, lives=16), outcome(False, wave=7)]))],
+             ["A: the sensible build loses (in wave 7; 1 of 2 seeds)"]),
+            # The lives to spare are the mean over the seeds: 8 and 1 keep 4.5 of the 5 wanted.
+            ([("A", self.builds(sensible=[outcome(True, lives=8), outcome(True, lives=1)]))],
+             ["A: the sensible build wins with 4.5 lives, fewer than the 5 to spare"]),
+            ([("A", self.builds(sensible=[outcome(True, lives=8), outcome(True, lives=2)]))], []),
             ([("A", harder), ("B", easy)], ["B: difficulty 0.85, not above A's 0.95"]),
         ]:
             self.assertEqual(judge.broken_rules(maps, rules), want)
 
-    def test_difficulty_weighs_the_named_builds(self):
-        builds = {**self.builds(), "strong": outcome(True, lives=20)}
-        builds["none"] = outcome(True, lives=20)  # not weighed: it changes nothing
-        poor, sensible = judge.pressure(builds["poor"]), judge.pressure(builds["sensible"])
+    def test_a_step_asks_each_map_to_be_clearly_harder(self):
+        rules = {"sparedLives": 0.25, "difficulty": {"poor": 1, "sensible": 1}, "step": 0.2}
+        easy, harder = self.builds(), self.builds(poor=[outcome(False, wave=4)])
+        self.assertEqual(judge.broken_rules([("A", easy), ("B", harder)], rules),
+                         ["B: difficulty 0.95, not 0.2 above A's 0.85"])
+
+    def test_difficulty_weighs_the_named_builds_over_the_seeds(self):
+        builds = self.builds(sensible=[outcome(True, lives=16), outcome(True, lives=10)],
+                             strong=[outcome(True, lives=20), outcome(True, lives=18)])
+        builds["none"] = [outcome(True, lives=20)]  # not weighed: it changes nothing
+        poor = judge.pressure(builds["poor"][0])
+        sensible, strong = (0.2 + 0.5) / 2, (0 + 0.1) / 2
         for weights, want in [
             ({"poor": 1}, poor),
             ({"poor": 1, "sensible": 1}, (poor + sensible) / 2),
-            ({"poor": 1, "sensible": 2, "strong": 1}, (poor + 2 * sensible) / 4),
-            ({"sensible": 3, "strong": 1}, 3 * sensible / 4),
+            ({"sensible": 2, "strong": 1}, (2 * sensible + strong) / 3),
+            ({"poor": 1, "sensible": 2, "strong": 1}, (poor + 2 * sensible + strong) / 4),
         ]:
             self.assertAlmostEqual(judge.difficulty(builds, weights), want)
 
     def test_a_map_the_strong_build_loses_more_on_is_harder(self):
         # Poor and sensible alike on both maps: only the strong build tells them apart.
-        rules = {"sparedLives": 0.25, "difficulty": {"poor": 1, "sensible": 2, "strong": 1}}
-        kept_all = {**self.builds(), "strong": outcome(True, lives=20)}
-        lost_some = {**self.builds(), "strong": outcome(True, lives=14)}
+        rules = {"sparedLives": 0.25, "difficulty": {"sensible": 2, "strong": 1}}
+        kept_all = self.builds(strong=[outcome(True, lives=20)])
+        lost_some = self.builds(strong=[outcome(True, lives=14)])
         self.assertEqual(judge.broken_rules([("A", kept_all), ("B", lost_some)], rules), [])
         self.assertEqual(len(judge.broken_rules([("A", lost_some), ("B", kept_all)], rules)), 1)
+
+    def test_rank_wins_then_lives_then_the_wave_reached(self):
+        ordered = [
+            [outcome(False, wave=2), outcome(False, wave=3)],
+            [outcome(False, wave=9), outcome(False, wave=9)],  # lost later: ranks above
+            [outcome(True, lives=1), outcome(False, wave=9)],  # one seed won
+            [outcome(True, lives=2), outcome(True, lives=2)],
+            [outcome(True, lives=5), outcome(True, lives=1)],  # more lives on the mean
+        ]
+        self.assertEqual(sorted(ordered, key=judge.rank), ordered)
 
     def test_strong_build_comes_from_the_variants_every_mode_plays(self):
         settings = {"builds": {"sensible": {}}, "search": {"fast": [{"mines": 1}], "full": [{"mines": 1}, {"only": True}]}}
         everywhere = cli.every_mode(settings, ["Bolt", "Shell"])
         self.assertEqual(everywhere, [{"mines": 1}])
-        played = {"none": outcome(False, wave=2), "poor": outcome(False, wave=4), "sensible": outcome(True, lives=10),
-                  "best:0": outcome(True, lives=12), "best:1": outcome(True, lives=20)}
+        played = {"none": [outcome(False, wave=2)], "poor": [outcome(False, wave=4)],
+                  "sensible": [outcome(True, lives=10)], "best:0": [outcome(True, lives=12)],
+                  "best:1": [outcome(True, lives=20)]}
         strategies = {"none": {"steps": 0}, "poor": {"worst": True}, "sensible": {},
                       "best:0": {"mines": 1}, "best:1": {"only": ["Bolt"]}}
         # The full run's Bolt-only build keeps more lives, but CI never plays it.
         self.assertIs(cli.measured(played, strategies, everywhere)["strong"], played["best:0"])
-        played["best:0"] = outcome(True, lives=3)
+        played["best:0"] = [outcome(True, lives=3)]
         self.assertIs(cli.measured(played, strategies, everywhere)["strong"], played["sensible"])
 
     def test_pressure_orders_outcomes(self):
@@ -210,6 +234,9 @@ class RulesTest(unittest.TestCase):
         values = [judge.pressure(o) for o in ordered]
         self.assertEqual(values, sorted(values))
         self.assertEqual(values[0], 0)
+
+    def test_results_name_each_seed(self):
+        self.assertEqual(report.results([outcome(True, lives=9), outcome(False, wave=7)]), "9 lives, lost in wave 7")
 
 
 class ReadmeTest(unittest.TestCase):

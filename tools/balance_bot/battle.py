@@ -67,10 +67,10 @@ def read(lines, start_gold, lives):
     return out
 
 
-def play(game, survey, steps):
-    """Plays `steps` on the surveyed map; the Outcome. Raises GameError."""
+def play(game, survey, steps, seed=None):
+    """Plays `steps` on the surveyed map with `seed`; the Outcome. Raises GameError."""
     # Every countdown and then as long again for the last enemies: a battle that has not
     # ended by then is stuck.
     seconds = 2 * sum(survey["timeouts"]) + 120
-    lines = game.run(script(survey["scene"], steps, seconds), timeout=600)
+    lines = game.run(script(survey["scene"], steps, seconds), timeout=600, seed=seed)
     return read(lines, survey["gold"], survey["lives"])

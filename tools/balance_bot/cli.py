@@ -76,15 +76,14 @@ def every_mode(settings, kinds):
 
 
 def measured(played, strategies_played, everywhere):
-    """The builds the rules and the difficulty weigh, by name: no defence, poor, sensible,
-    and "strong", the best of the sensible build and the variants in `everywhere` (those
-    every mode plays, so a full run and CI measure a map alike). `played`: {name: Outcome},
-    `strategies_played`: {name: strategy}."""
-    strong = max(["sensible"] + [n for n, strategy in strategies_played.items()
-                                 if n.startswith("best:") and strategy in everywhere],
-                 key=lambda n: judge.rank(played[n]))
+    """The builds the rules and the difficulty weigh, by name, each a list of outcomes (one
+    a seed): no defence, poor, sensible, and "strong", the best of the sensible build and
+    the variants in `everywhere` (those every mode plays, so a full run and CI measure a
+    map alike). `played`: {name: [Outcome]}, `strategies_played`: {name: strategy}."""
+    variants = ["sensible"] + [n for n, strategy in strategies_played.items()
+                               if n.startswith("best:") and strategy in everywhere]
     builds = {name: played[name] for name in ("none", "poor", "sensible")}
-    builds["strong"] = played[strong]
+    builds["strong"] = played[max(variants, key=lambda n: judge.rank(played[n]))]
     return builds
 
 
@@ -100,7 +99,7 @@ def main(argv):
         return 2
     with open(os.path.join(HERE, "settings.json")) as f:
         settings = json.load(f)
-    game = Game(args.game, args.content, settings["seed"], ["--window", args.window] if args.window else [])
+    game = Game(args.game, args.content, settings["seeds"][0], ["--window", args.window] if args.window else [])
     try:
         maps = game.survey("maps", ["frames 1"])
         if args.maps:
@@ -122,26 +121,30 @@ def main(argv):
         return 2
 
     models = {scene: Map(s, settings["squadReach"]) for scene, s in surveys.items()}
-    runs = [(m["scene"], name, strategy) for m in maps
-            for name, strategy in strategies(settings, args.fast, models[m["scene"]].fighting_kinds())]
-    print(f"tools/balance: {len(runs)} battles on {len(maps)} maps, {args.jobs} at once", file=sys.stderr)
+    seeds = settings["seeds"]
+    runs = [(m["scene"], name, strategy, seed) for m in maps
+            for name, strategy in strategies(settings, args.fast, models[m["scene"]].fighting_kinds())
+            for seed in seeds]
+    print(f"tools/balance: {len(runs)} battles on {len(maps)} maps ({len(seeds)} seeds), {args.jobs} at once",
+          file=sys.stderr)
     done = []
 
     def play(run):
-        scene, name, strategy = run
+        scene, name, strategy, seed = run
         try:
-            outcome = battle.play(game, surveys[scene], plan(models[scene], strategy))
+            outcome = battle.play(game, surveys[scene], plan(models[scene], strategy), seed)
         except GameError as e:
             outcome = e
         done.append(run)
-        print(f"  [{len(done)}/{len(runs)}] {scene} {name}: "
+        print(f"  [{len(done)}/{len(runs)}] {scene} {name} seed {seed}: "
               f"{outcome if isinstance(outcome, GameError) else report.result(outcome)}", file=sys.stderr)
         return outcome
 
     with ThreadPoolExecutor(max(1, args.jobs)) as pool:
         outcomes = list(pool.map(play, runs))
 
-    errors = [f"{scene} {name}: {o}" for (scene, name, _), o in zip(runs, outcomes) if isinstance(o, GameError)]
+    errors = [f"{scene} {name} seed {seed}: {o}" for (scene, name, _, seed), o in zip(runs, outcomes)
+              if isinstance(o, GameError)]
     if errors:
         print("tools/balance: battles that did not play to the end:\n" + "\n".join(errors), file=sys.stderr)
         return 2
@@ -149,26 +152,35 @@ def main(argv):
     per_map, titled, rows, findings = [], [], [], []
     for m in maps:
         scene = m["scene"]
-        played = {name: o for (s, name, _), o in zip(runs, outcomes) if s == scene}
+        # {build name: [Outcome of each seed, in the settings' order]}
+        played, chosen = {}, {}
+        for (s, name, strategy, _), o in zip(runs, outcomes):
+            if s == scene:
+                played.setdefault(name, []).append(o)
+                chosen[name] = strategy
         best_name = max(["sensible"] + [n for n in played if n.startswith("best:")], key=lambda n: judge.rank(played[n]))
-        variant = next(strategy for s, name, strategy in runs if s == scene and name == best_name)
-        builds = measured(played, {name: strategy for s, name, strategy in runs if s == scene},
-                          every_mode(settings, models[scene].fighting_kinds()))
+        variant = chosen[best_name]
+        builds = measured(played, chosen, every_mode(settings, models[scene].fighting_kinds()))
         per_map.append((scene, builds))
         titled.append((f"{scene} {m['name']}", builds))
-        labels = [(NAMES[n], builds[n]) for n in ("none", "poor", "sensible")]
-        labels.append((f"best ({describe(variant)})", played[best_name]))
+        # The table shows the battles of the first seed; the rules and the difficulty take them all.
+        first = {name: o[0] for name, o in played.items()}
+        labels = [(NAMES[n], first[n]) for n in ("none", "poor", "sensible")]
+        labels.append((f"best ({describe(variant)})", first[best_name]))
         title = titled[-1][0]
         rows.append((title, labels))
         for label, o in labels[2:]:
             findings.append(f"{title}, {label}: {report.pacing(models[scene].kind, o)}")
+        findings.append(f"{title}, over the seeds {', '.join(map(str, seeds))}: " + "; ".join(
+            f"{label} {report.results(played[n])}" for label, n in
+            [("poor", "poor"), ("sensible", "sensible"), (f"best ({describe(variant)})", best_name)]) +
+            "; mean pressure: " + ", ".join(f"{n} {judge.mean_pressure(builds[n]):.2f}" for n in settings["rules"]["difficulty"]))
 
-        alone = [(strategy["only"][0], played[name]) for s, name, strategy in runs
-                 if s == scene and name.startswith("best:") and len(strategy.get("only", [])) == 1
-                 and not strategy.get("mines")]
-        mines = [(0, played["sensible"])] + [
-            (strategy["mines"], played[name]) for s, name, strategy in runs
-            if s == scene and name.startswith("best:") and set(strategy) == {"mines"}]
+        alone = [(strategy["only"][0], first[name]) for name, strategy in chosen.items()
+                 if name.startswith("best:") and len(strategy.get("only", [])) == 1 and not strategy.get("mines")]
+        mines = [(0, first["sensible"])] + [
+            (strategy["mines"], first[name]) for name, strategy in chosen.items()
+            if name.startswith("best:") and set(strategy) == {"mines"}]
         if len(mines) > 1:
             findings.append(f"{title}, gold mines bought first: " + "; ".join(
                 f"{n} {report.result(o)}" + (f" with {o.lives} lives" if o.won else "") + f", {o.earned} gold earned"
@@ -182,7 +194,7 @@ def main(argv):
     print("\n".join(lines))
     print("\nPacing:\n" + "\n".join(f"- {f}" for f in findings))
 
-    off_screen = sorted({(s, place, icon) for (s, _, _), o in zip(runs, outcomes) for place, icon in o.off_screen})
+    off_screen = sorted({(s, place, icon) for (s, _, _, _), o in zip(runs, outcomes) for place, icon in o.off_screen})
     if off_screen:
         print("\nRing icons the bot tapped off the screen, out of a player's reach:\n" +
               "\n".join(f"- {s} {place} {icon}" for s, place, icon in off_screen))

@@ -14,13 +14,14 @@ class Game:
         """`options`: more command-line options of the game for every run (a screen size)."""
         self.executable, self.content, self.seed, self.options = executable, content, seed, list(options)
 
-    def run(self, script, timeout):
-        """Runs `script` (text) from the main menu; returns the log lines. Raises GameError."""
+    def run(self, script, timeout, seed=None):
+        """Runs `script` (text) from the main menu, with `seed` (default the game's own);
+        returns the log lines. Raises GameError."""
         with tempfile.TemporaryDirectory(prefix="wardline-balance.") as folder:
             path = os.path.join(folder, "run.script")
             with open(path, "w") as f:
                 f.write(script)
-            command = [self.executable, "--headless", "--seed", str(self.seed), "--content", self.content,
+            command = [self.executable, "--headless", "--seed", str(self.seed if seed is None else seed), "--content", self.content,
                        "--data-dir", os.path.join(folder, "player"), "--script", path] + self.options
             # Off line, like the tests: the promoted-apps list is not fetched.
             env = dict(os.environ, WARDLINE_OFFLINE="1")

@@ -1,11 +1,14 @@
 """What the bot makes of the battles it played: the best build, each map's difficulty, and
-the rules every campaign map must keep."""
+the rules every campaign map must keep. A build is played once for each of the bot's seeds,
+so each is judged by a list of outcomes, one a seed."""
 
 
-def rank(outcome):
-    """Sort key of a build's outcome: a win, then lives kept, then (between losses) the
-    wave reached, then the least gold spent."""
-    return (outcome.won, outcome.lives, outcome.wave, -outcome.spent)
+def rank(outcomes):
+    """Sort key of a build's outcomes: the most won, then the most lives kept, then (between
+    losses) the latest wave reached, then the least gold spent, on the mean of the seeds."""
+    n = max(len(outcomes), 1)
+    return (sum(o.won for o in outcomes), sum(o.lives for o in outcomes) / n,
+            sum(o.wave for o in outcomes) / n, -sum(o.spent for o in outcomes) / n)
 
 
 def pressure(outcome):
@@ -17,32 +20,41 @@ def pressure(outcome):
     return 1 + (outcome.waves - seen) / max(outcome.waves, 1)
 
 
+def mean_pressure(outcomes):
+    return sum(pressure(o) for o in outcomes) / max(len(outcomes), 1)
+
+
 def difficulty(builds, weights):
-    """The bot's measure of a map's difficulty: the pressure on each build named in
-    `weights` ({build name: weight}), weighted. The builds it weighs are played alike in
-    every mode ("strong" is the best of the variants CI plays too), so the measure is the
-    same in CI as in the full run."""
+    """The bot's measure of a map's difficulty: the mean pressure over the seeds on each
+    build named in `weights` ({build name: weight}), weighted. The builds it weighs are
+    played alike in every mode ("strong" is the best of the variants CI plays too), so the
+    measure is the same in CI as in the full run."""
     total = sum(weights.values()) or 1
-    return sum(w * pressure(builds[name]) for name, w in weights.items()) / total
+    return sum(w * mean_pressure(builds[name]) for name, w in weights.items()) / total
 
 
 def broken_rules(maps, rules):
     """Every rule a map breaks, as text; `maps` in campaign order, each
-    (scene, {build name: Outcome}). Empty when all hold."""
+    (scene, {build name: [Outcome of each seed]}). Empty when all hold."""
     broken = []
     previous = None
     for scene, builds in maps:
         none, sensible = builds["none"], builds["sensible"]
-        if none.won:
+        if any(o.won for o in none):
             broken.append(f"{scene}: won with no defence")
-        spare = rules["sparedLives"] * sensible.lives_at_start
-        if not sensible.won:
-            broken.append(f"{scene}: the sensible build loses (in wave {sensible.wave})")
-        elif sensible.lives < spare:
-            broken.append(f"{scene}: the sensible build wins with {sensible.lives} lives, "
-                          f"fewer than the {spare:g} to spare")
+        lost = [o for o in sensible if not o.won]
+        if lost:
+            broken.append(f"{scene}: the sensible build loses (in wave "
+                          f"{', '.join(str(o.wave) for o in lost)}; {len(lost)} of {len(sensible)} seeds)")
+        else:
+            spare = rules["sparedLives"] * sensible[0].lives_at_start
+            kept = sum(o.lives for o in sensible) / len(sensible)
+            if kept < spare:
+                broken.append(f"{scene}: the sensible build wins with {kept:g} lives, fewer than the {spare:g} to spare")
         here = difficulty(builds, rules["difficulty"])
-        if previous and here <= previous[1]:
-            broken.append(f"{scene}: difficulty {here:.2f}, not above {previous[0]}'s {previous[1]:.2f}")
+        step = rules.get("step", 0)
+        if previous and here <= previous[1] + step:
+            need = f"{step:g} above" if step else "above"
+            broken.append(f"{scene}: difficulty {here:.2f}, not {need} {previous[0]}'s {previous[1]:.2f}")
         previous = (scene, here)
     return broken

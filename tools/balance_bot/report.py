@@ -18,6 +18,11 @@ def result(outcome):
     return "won" if outcome.won else f"lost in wave {outcome.wave}"
 
 
+def results(outcomes):
+    """A build's result on each seed, in a few words: "won 9, 8, 9 lives" or with losses."""
+    return ", ".join(f"{o.lives} lives" if o.won else f"lost in wave {o.wave}" for o in outcomes)
+
+
 def losses(outcome):
     return ", ".join(f"{wave}: {n}" for wave, n in sorted(outcome.lost.items())) or "-"
 
@@ -34,8 +39,8 @@ def table(maps):
 
 
 def difficulties(maps, weights):
-    """One line: each map's difficulty by the bot's measure; `maps` as (title, builds by name),
-    `weights` the measure's {build name: weight}."""
+    """One line: each map's difficulty by the bot's measure; `maps` as (title, builds by name,
+    each a list of outcomes), `weights` the measure's {build name: weight}."""
     parts = " and ".join(f"{WEIGHED.get(name, name)} x{w:g}" for name, w in weights.items())
     return f"Difficulty (weighted pressure on the {parts}): " + ", ".join(
         f"{title} {difficulty(builds, weights):.2f}" for title, builds in maps) + "."
