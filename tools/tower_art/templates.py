@@ -134,10 +134,12 @@ def ring_templates():
     name_label = {"type": "Label", "text": "", "fontSize": 21, "bold": True, "alignment": "MiddleCenter",
                   "color": "#FFFFFF", "outline": INK, "raycastTarget": False}
     return {
-        # Hidden until the tower is tapped; pops open on real time (the game slows).
+        # Hidden until the tower is tapped; pops open on real time (the game slows). Drawn the
+        # size it has in the fitted view, however close the camera zooms (KeepScreenSize).
         "ring/Ring": {"name": "Ring", "active": False, "layer": "UI", "scale": 0.01,
                       "components": [{"type": "Canvas", "sortingOrder": -1},
                                      {"type": "RectTransform", "sizeDelta": [0, 0]},
+                                     {"type": "KeepScreenSize"},
                                      {"type": "RingPreview", "panel": "@Preview", "title": "@Preview/Title:Label",
                                       "numbers": "@Preview/Numbers:Label", "role": "@Preview/Role:Label",
                                       "panelOffset": PREVIEW_OFFSET},
