@@ -205,9 +205,11 @@ def dialog_setting():
                [caption("Rate the game", "RateGame", 0, 6, 340, 90, 40)]),
         close_button("Panel/BtnClose", 410, 320, calls("@:DialogSetting", "Close")),
     ])
-    # The keyboard's shortcuts, on one line over the board (the menus' banner ad takes the bottom).
-    keys = obj("Keys", [rect(0, 430, 1800, 80), label("Keys: Space next wave · P pause · Tab speed · 1 2 3 spells · "
-                                                       "Esc back · F3 frame times · F11 full screen", "SettingsKeys", 30)])
+    # The keyboard's shortcuts, on up to two lines over the board (the menus' banner ad takes the
+    # bottom); the longest languages wrap once, clear of the title's ribbon.
+    keys = obj("Keys", [rect(0, 462, 1800, 72), label("Keys: Space next wave · P pause · Tab speed · 1 2 3 spells · "
+                                                       "+/- or wheel zoom · Esc back · F3 frame times · F11 full screen",
+                                                       "SettingsKeys", 26)])
     return dialog_root("DialogSetting", {"type": "DialogSetting",
                                          "toggleMusic": "@Panel/ToggleMusic:ShrinkToggleButton",
                                          "toggleSoundEffect": "@Panel/ToggleSound:ShrinkToggleButton"},
