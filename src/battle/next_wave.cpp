@@ -104,7 +104,7 @@ void NextWaveMarker::Place() {
   const Vector3 high =
       camera->ScreenToWorldPoint({static_cast<float>(Screen::width()), static_cast<float>(Screen::height()), 0});
   const Rect seen{low.x, low.y, high.x - low.x, high.y - low.y};
-  const float scale = transform()->lossyScale().x;
+  const float scale = transform()->localScale().x;
   if (seen == placedIn_ && scale == placedScale_) return;
   placedIn_ = seen;
   placedScale_ = scale;

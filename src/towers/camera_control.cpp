@@ -111,6 +111,15 @@ void CameraControl::ZoomBy(float steps) {
   ZoomBy(steps, {Screen::width() * 0.5f, Screen::height() * 0.5f});
 }
 
+void CameraControl::ZoomToFit() {
+  focusOwner_ = nullptr;
+  float fit = FitSize();
+  if (!cam || !(zoom > 1) || !(fit > 0)) return;
+  zoom = 1;
+  cam->orthographicSize = fit;
+  KeepInside();
+}
+
 void CameraControl::ZoomBy(float steps, Vector2 pivot) {
   if (!cam || !fitted_ || !(steps == steps)) return;
   float closest = std::max(maxZoom, 1.0f), step = std::max(zoomStep, 1.0f);

@@ -84,6 +84,8 @@ class CameraControl : public Component {
   void ZoomBy(float steps, Vector2 pivot);
   /// Zooms about the middle of the screen.
   void ZoomBy(float steps);
+  /// Back to the whole map view at once.
+  void ZoomToFit();
   /// Glides the view so the world point `at` sits where the fitted view shows it, and keeps
   /// it there through later zooms until `owner` calls Release or a pan moves the view.
   /// Nothing to do at the fit.

@@ -154,5 +154,16 @@ TEST_F(BattleShortcutsTest, PlusMinusAndTheWheelZoomTheMapUntilADialogOrTheEndSt
   EXPECT_FLOAT_EQ(camera->zoom, zoomed);
 }
 
+TEST_F(BattleShortcutsTest, TheLastLifeLostShowsTheWholeMapAgain) {
+  CameraControl* camera = CameraControl::Main();
+  Press(Key::Equals);
+  Press(Key::Equals);
+  ASSERT_GT(camera->zoom, 1);
+  level()->beforeLooseCounter = 1;
+  EventManager::TriggerEvent("Captured", nullptr, std::nullopt);
+  EXPECT_FLOAT_EQ(camera->zoom, 1);
+  EXPECT_FLOAT_EQ(Camera::main()->orthographicSize, 5.625f) << "the defeat banner hangs from the fitted top";
+}
+
 }  // namespace
 }  // namespace wl

@@ -235,7 +235,7 @@ TEST(CameraControlZoom, StepsStopAtTheClosestZoomAndComeBackToTheFitExactly) {
   struct Case {
     const char* what;
     float maxZoom, step;
-    std::vector<float> steps;
+    std::vector<float> steps;  // a 0: ZoomToFit
     float zoom;
   };
   const Case cases[] = {
@@ -247,6 +247,7 @@ TEST(CameraControlZoom, StepsStopAtTheClosestZoomAndComeBackToTheFitExactly) {
       {"out from the closest in steps", 2, 1.26f, {3, -1}, 2 / 1.26f},
       {"no wider than the fit", 2, 1.26f, {-1}, 1},
       {"all the way out at once", 2, 1.26f, {3, -10}, 1},
+      {"to the fit (a battle's end)", 2, 1.26f, {2, 0}, 1},
       {"closest 1: no zoom", 1, 1.26f, {1}, 1},
       {"a closest below 1 reads as 1", 0.5f, 1.26f, {1, -1}, 1},
       {"a step of 1 or less zooms nothing", 2, 0.8f, {1}, 1},
@@ -255,7 +256,10 @@ TEST(CameraControlZoom, StepsStopAtTheClosestZoomAndComeBackToTheFitExactly) {
     SCOPED_TRACE(c.what);
     CameraRig rig(1920, 1080, Mode::ConstantHeight);
     rig.Zoomable(c.maxZoom, c.step);
-    for (float s : c.steps) rig.control->ZoomBy(s);
+    for (float s : c.steps) {
+      if (s == 0) rig.control->ZoomToFit();
+      else rig.control->ZoomBy(s);
+    }
     EXPECT_NEAR(rig.control->zoom, c.zoom, 1e-4f);
     EXPECT_NEAR(rig.camera->orthographicSize, 5.625f / c.zoom, 1e-4f);
     if (c.zoom == 1) {
