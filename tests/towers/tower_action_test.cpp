@@ -16,6 +16,7 @@
 #include "towers/tower_action_skill.h"
 #include "towers/tower_skill_effect.h"
 #include "towers/tower_test_kit.h"
+#include "uikit/colour_safe.h"
 
 namespace wl {
 namespace {
@@ -53,13 +54,13 @@ TEST_F(TowerActionTest, TheLabelTurnsYellowWithinASecondOnceTheGoldIsThere) {
   SetGold(69);
   Tap(Slot("Place1"));
   Label* label = BuildIcon(Icon("Place1", "Build1"))->priceTxt.get();
-  EXPECT_EQ(label->color, TowerActionBuild::kPriceShort);
+  EXPECT_EQ(label->color, ColourSafe::PriceShort());
   // The ring's slow motion slows level time too: a second of it, not of real time.
   SetGold(70);
   float changed = Time::timeSinceLevelLoad();
-  while (Time::timeSinceLevelLoad() < changed + 1.0f && label->color == TowerActionBuild::kPriceShort)
+  while (Time::timeSinceLevelLoad() < changed + 1.0f && label->color == ColourSafe::PriceShort())
     engine->Frame(kFrame);
-  EXPECT_EQ(label->color, TowerActionBuild::kPriceAffordable);
+  EXPECT_EQ(label->color, ColourSafe::PriceAffordable());
   EXPECT_LE(Time::timeSinceLevelLoad(), changed + 1.0f);
 }
 
