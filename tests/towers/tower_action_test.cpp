@@ -64,6 +64,32 @@ TEST_F(TowerActionTest, TheLabelTurnsYellowWithinASecondOnceTheGoldIsThere) {
   EXPECT_LE(Time::timeSinceLevelLoad(), changed + 1.0f);
 }
 
+TEST_F(TowerActionTest, TheColourSafeLookRecoloursTheOpenRingAtOnceAndCrossesAShortPrice) {
+  StartTowers();
+  SetGold(69);
+  Tap(Slot("Place1"));
+  TowerActionBuild* arrow = BuildIcon(Icon("Place1", "Build1"));
+  ASSERT_TRUE(arrow->shortMark);
+  struct Case {
+    bool safe;
+    int gold;
+    bool arrowShort;
+  };
+  // The ring stays open: a switch shows in the same frame, the gold within the next second.
+  for (Case c : {Case{true, 69, true}, Case{false, 69, true}, Case{true, 70, false}, Case{true, 69, true}}) {
+    SCOPED_TRACE(::testing::Message() << (c.safe ? "safe look" : "own look") << ", gold " << c.gold);
+    if (c.gold != hud()->GetGold()) {
+      SetGold(c.gold);
+      const float changed = Time::timeSinceLevelLoad();
+      while (Time::timeSinceLevelLoad() < changed + 1.0f) engine->Frame(kFrame);
+    }
+    ColourSafe::Set(c.safe);
+    EXPECT_EQ(arrow->priceTxt->color, c.arrowShort ? ColourSafe::PriceShort() : ColourSafe::PriceAffordable());
+    EXPECT_EQ(arrow->shortMark->activeSelf(), c.safe && c.arrowShort)
+        << "the cross: only in the safe look, only while the purse is short";
+  }
+}
+
 TEST_F(TowerActionTest, TheBuildIconOfABuiltTowerUpgradesIt) {
   StartTowers();
   SetGold(180);

@@ -168,7 +168,7 @@ def effects():
                   sprite="img:art/effects/flame", sortingOrder=5),
     ], position=[0, 0.3]))
     # Chilling: frost glitter drifting down around the enemy. In the colour-blind-safe look a
-    # snowflake beside its head says "chilled" by shape too (SmartIce shows it).
+    # snowflake beside its body says "chilled" by shape too (SmartIce shows it).
     write("effects/smart_ice", obj("SmartIce", [
         comp("SmartIce", tags=["Enemy"], mark="@Mark"),
         particles(playOnAwake=True, loop=True, rateOverTime=10, maxParticles=14, direction=-90,
@@ -176,7 +176,7 @@ def effects():
                   startSize=[0.06, 0.12], startSpin=[-90, 90], startColor="#E8FBFFFF", endColor="#9FE3F200",
                   sprite="img:art/effects/ice_shard", sortingOrder=5),
     ], [obj("Mark", [sprite("art/effects/chill_mark", [0.34, 0.34], order=6, layer="Effect")],
-            active=False, position=[0.32, 0.3])], position=[0, 0.35]))
+            active=False, position=[0.3, 0.02])], position=[0, 0.35]))
 
 
 # --- Projectiles ---------------------------------------------------------------------------------
