@@ -2,6 +2,7 @@
 # Each entry: the script file in this folder.
 set(E2E_SCRIPTS
   camera_info_ads.script
+  colour_safe.script
   flame_burn.script
   free_gems.script
   gold_mine.script
