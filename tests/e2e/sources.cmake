@@ -3,6 +3,7 @@
 set(E2E_SCRIPTS
   battle_zoom.script
   camera_info_ads.script
+  colour_safe.script
   flame_burn.script
   free_gems.script
   gold_mine.script
