@@ -75,8 +75,9 @@ class BattleEndTest : public test::TempFolderTest {
 
 TEST_F(BattleEndTest, ACampaignDefeatStopsTheWavesAndKeepsTheSaveOfTheLastWaveStart) {
   StartMap1(false);
-  Run(21);  // wave index 0 began at 20 s and was saved with all 20 lives
-  ASSERT_EQ(Saves::Load<int>("defeatAttempts", "Map1.kvf", -1), 20);
+  const int lives = level()->defeatAttempts;  // the map's lives, from its table
+  Run(21);  // wave index 0 began at 20 s and was saved with all the lives
+  ASSERT_EQ(Saves::Load<int>("defeatAttempts", "Map1.kvf", -1), lives);
   LoseNow();
   auto* rec = testkit::MakeRecorder(*engine, {"WaveStart", "SaveWave", "StartWave"});
   Run(2.5f);  // the defeat menu is up; the world runs on behind it
@@ -90,7 +91,7 @@ TEST_F(BattleEndTest, ACampaignDefeatStopsTheWavesAndKeepsTheSaveOfTheLastWaveSt
   EXPECT_EQ(rec->Count("SaveWave"), 0);
   EXPECT_EQ(rec->Count("StartWave"), 0);
   EXPECT_EQ(WavesTimer::instane->getCurrentWave(), 1);
-  EXPECT_EQ(Saves::Load<int>("defeatAttempts", "Map1.kvf", -1), 20) << "the lives of the last wave start";
+  EXPECT_EQ(Saves::Load<int>("defeatAttempts", "Map1.kvf", -1), lives) << "the lives of the last wave start";
   EXPECT_EQ(Saves::Load<int>("currentWave", "Map1.kvf", -1), 0);
   EXPECT_EQ(hud()->GetGold(), gold) << "nothing is paid after the end";
   EXPECT_EQ(hud()->getTotalKill(), kills);
