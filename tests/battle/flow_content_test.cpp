@@ -103,7 +103,7 @@ TEST_F(FlowContentTest, ChoosingMap1sCampaignOpensItThroughTheLoadingScene) {
   EXPECT_EQ(world().activeScene()->name, "Map1");
   ASSERT_NE(world().FindScene("BattleUI"), nullptr);
   EXPECT_EQ(hud()->GetGold(), 250) << "a new player's start gold is the map's";
-  EXPECT_EQ(level()->beforeLooseCounter, 20);
+  EXPECT_EQ(level()->beforeLooseCounter, 24) << "the map's lives (tables/maps/Map1.json)";
   EXPECT_EQ(LabelText("UI/WaveTimer/WaveText"), "coming nearly");
 }
 

@@ -214,7 +214,9 @@ TEST_F(TraitContentTest, TheDemonLordCallsSmokeImpsOntoItsRoad) {
   Seconds(8.3f);
   EXPECT_EQ(Named("SmokeImp"), 1);
   Seconds(4);
-  EXPECT_EQ(Named("SmokeImp"), 3);
+  EXPECT_EQ(Named("SmokeImp"), 2) << "two calls a standing phase, 2 s apart";
+  Seconds(4);
+  EXPECT_EQ(Named("SmokeImp"), 2) << "no third call in the same phase";
 }
 
 }  // namespace
