@@ -93,8 +93,8 @@ void ParticleSystem::Emit(int count) {
     float a = (direction + NextRandom(-spreadAngle * 0.5f, spreadAngle * 0.5f)) * kDeg2Rad;
     Vector2 dir = toWorld.TransformVector({std::cos(a), std::sin(a)}).normalized();
     float r = radius > 0 ? NextRandom(0.0f, radius) : 0.0f;
-    float ra = NextRandom(0.0f, 2 * kPi);
-    p.position = Vector2{origin.x + std::cos(ra) * r, origin.y + std::sin(ra) * r};
+    float ra = NextRandom(0.0f, 2 * kPi);  // drawn even at the centre: the stream stays the same
+    p.position = r > 0 ? Vector2{origin.x + std::cos(ra) * r, origin.y + std::sin(ra) * r} : origin;
     p.velocity = dir * NextRandom(startSpeed.x, startSpeed.y);
     p.lifetime = std::max(0.01f, NextRandom(startLifetime.x, startLifetime.y));
     p.size = NextRandom(startSize.x, startSize.y);
