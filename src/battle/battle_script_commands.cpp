@@ -12,6 +12,7 @@
 //   check record FILE TYPE FIELD is|has VALUE       a field of a game data record
 //   check save FILE KEY is|atleast VALUE            a value of the save store
 //   check field PATH TYPE FIELD is VALUE            a declared field of a live component
+//   check active PATH is true|false                 whether an object is shown (it and its parents active)
 // Values compare as text: a JSON text value by its contents, anything else by its JSON
 // form ("true", "12", "[1,2]"); "has" looks for VALUE among the elements of an array.
 
@@ -188,9 +189,17 @@ std::string Check(ScriptDriver& driver, const Args& a) {
     }
     return "object \"" + a[1] + "\" has no " + a[2];
   }
+  if (a.size() == 4 && a[0] == "active" && a[2] == "is" && (a[3] == "true" || a[3] == "false")) {
+    GameObject* go = FindByPath(a[1]);
+    if (!go) return "no object \"" + a[1] + "\"";
+    const bool shown = go->activeInHierarchy();
+    if (shown == (a[3] == "true")) return "";
+    return "object \"" + a[1] + "\" is " + (shown ? "shown" : "hidden");
+  }
   (void)driver;
   return "usage: check file NAME present|absent | check record FILE TYPE FIELD is|has VALUE | "
-         "check save FILE KEY is|atleast VALUE | check field PATH TYPE FIELD is VALUE";
+         "check save FILE KEY is|atleast VALUE | check field PATH TYPE FIELD is VALUE | "
+         "check active PATH is true|false";
 }
 
 [[maybe_unused]] const bool registered = [] {

@@ -6,6 +6,7 @@
 #include "platform/core/game_object.h"
 #include "platform/input/input.h"
 #include "platform/ui/toggle.h"
+#include "towers/camera_control.h"
 #include "towers/user_action_icon.h"
 #include "uikit/common_lib_toastand_dialog.h"
 #include "uikit/ui_kit.h"
@@ -43,6 +44,12 @@ void BattleShortcuts::Update() {
     if (WavesTimer* timer = wavesTimer.get(); timer && timer->gameSpeedToggle &&
                                                timer->gameSpeedToggle->gameObject()->activeInHierarchy())
       timer->gameSpeedToggle->SetIsOn(!timer->gameSpeedToggle->isOn);
+  // '=' is '+' unshifted on most keyboards; about the view's centre.
+  const int zoom = (Input::GetKeyDown(Key::Equals) || Input::GetKeyDown(Key::Plus) ||
+                    Input::GetKeyDown(Key::KeypadPlus)) -
+                   (Input::GetKeyDown(Key::Minus) || Input::GetKeyDown(Key::KeypadMinus));
+  if (zoom != 0)
+    if (CameraControl* camera = CameraControl::Main()) camera->ZoomBy(static_cast<float>(zoom));
   constexpr Key kSpellKeys[] = {Key::Alpha1, Key::Alpha2, Key::Alpha3};
   for (int i = 0; i < 3; ++i)
     if (Input::GetKeyDown(kSpellKeys[i]))

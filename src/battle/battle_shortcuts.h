@@ -2,7 +2,8 @@
 // The battle's keys, each doing what its button does: Space calls the next wave (the call
 // button), P pauses (the pause button) and resumes from the pause dialog, Tab toggles the
 // game speed (the speed toggle), 1-3 arm the spells of the bar from the left (a tap on
-// the icon). Escape stays the back key of the pause button and the dialogs. While a dialog
+// the icon), + and - (also '=' and the keypad's) zoom the map in and out about the view's
+// centre. Escape stays the back key of the pause button and the dialogs. While a dialog
 // is open or the battle is over, only P's resume is heard.
 
 #include "battle/button_pause.h"

@@ -12,6 +12,7 @@
 #include "platform/storage/saves.h"
 #include "progress/common.h"
 #include "progress/data_manager.h"
+#include "towers/camera_control.h"
 #include "towers/collector.h"
 #include "uikit/ui_control.h"
 
@@ -109,6 +110,8 @@ void LevelManager::Captured(GameObject*, const Text&, const Text&) {
   if (beforeLooseCounter > 0) return;
 
   triggered = true;
+  // The battle ends on the whole map, and the banner hangs at its fitted size from its top.
+  if (CameraControl* control = mainCamera ? mainCamera->GetComponent<CameraControl>() : nullptr) control->ZoomToFit();
   if (defeatBanner && mainCamera) {
     // "Camera height" is read as the top of the camera's view, so the banner hangs from
     // the top of the screen above the defeat menu.

@@ -88,16 +88,30 @@ void NextWaveMarker::Start() {
   if (!row) row = GetComponent<NextWaveRow>();
   const Pathway* path = gameObject()->GetComponentInParent<Pathway>();
   if (path) spawn_ = path->gameObject()->GetComponentInChildren<SpawnPoint>(true);
+  if (!path) return;
+  for (const Waypoint* w : path->Waypoints()) road_.push_back(Vector2(w->transform()->position()));
+  Place();
+}
+
+void NextWaveMarker::LateUpdate() {
+  if (!road_.empty()) Place();
+}
+
+void NextWaveMarker::Place() {
   const Camera* camera = Camera::main();
-  if (!path || !camera) return;
-  std::vector<Vector2> road;
-  for (const Waypoint* w : path->Waypoints()) road.push_back(Vector2(w->transform()->position()));
+  if (!camera) return;
   const Vector3 low = camera->ScreenToWorldPoint({0, 0, 0});
   const Vector3 high =
       camera->ScreenToWorldPoint({static_cast<float>(Screen::width()), static_cast<float>(Screen::height()), 0});
-  const Rect view{low.x + margin.x, low.y + margin.y, std::max(0.0f, high.x - low.x - 2 * margin.x),
-                  std::max(0.0f, high.y - low.y - 2 * margin.y)};
-  const Vector2 at = EntryPoint(road, view);
+  const Rect seen{low.x, low.y, high.x - low.x, high.y - low.y};
+  const float scale = transform()->localScale().x;
+  if (seen == placedIn_ && scale == placedScale_) return;
+  placedIn_ = seen;
+  placedScale_ = scale;
+  const Vector2 m = margin * scale;
+  const Rect view{low.x + m.x, low.y + m.y, std::max(0.0f, high.x - low.x - 2 * m.x),
+                  std::max(0.0f, high.y - low.y - 2 * m.y)};
+  const Vector2 at = EntryPoint(road_, view);
   transform()->SetPosition({at.x, at.y, transform()->position().z});
 }
 

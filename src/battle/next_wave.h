@@ -69,7 +69,9 @@ class NextWaveRow : public Component {
 class NextWaveMarker : public Component {
  public:
   Ref<NextWaveRow> row;
-  /// World units kept from the view's sides, and from its top and bottom (the HUD's bars).
+  /// World units kept from the view's sides, and from its top and bottom (the HUD's bars),
+  /// at the marker's own scale (a zoomed-in camera shrinks the marker to its fitted size on
+  /// screen, and the margins with it).
   Vector2 margin{1.2f, 1.7f};
 
   /// The first point of `road` inside `view`; the nearest point of `view` to the road's
@@ -83,10 +85,17 @@ class NextWaveMarker : public Component {
  protected:
   void Start() override;
   void Update() override;
+  /// Follows the view as the camera pans and zooms: the marker stays where its road enters.
+  void LateUpdate() override;
 
  private:
+  void Place();
+
   Ref<SpawnPoint> spawn_;
   int shown_ = -2;
+  std::vector<Vector2> road_;
+  Rect placedIn_;  // the view and own scale the marker was placed for
+  float placedScale_ = 0;
 };
 
 /// By the call button: the whole next wave, every road together, while the mouse rests on

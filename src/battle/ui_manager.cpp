@@ -316,6 +316,10 @@ void UiManager::HandlePointer() {
     PointerReleased(Input::mousePosition());
   }
   if (cameraIsDragged) DragCamera(Input::mousePosition());
+  if (float wheel = Input::mouseScrollDelta(); wheel != 0 && !UiKit::AnyDialogOpen())
+    // About the pointer: what is under it stays under it.
+    if (CameraControl* control = cameraControl ? cameraControl->GetComponent<CameraControl>() : nullptr)
+      control->ZoomBy(wheel, Input::mousePosition());
 }
 
 void UiManager::DragCamera(Vector2 screen) {

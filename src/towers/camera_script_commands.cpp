@@ -2,8 +2,9 @@
 //   tapunit TAG                       tap the first live unit tagged TAG where its tap area
 //                                     (the collider tagged "UnitInfo") is now, on screen and
 //                                     clear of the interface
-//   camera x|y|size atleast|atmost V  fail unless the main camera's position or half-height
-//                                     is at least / at most V
+//   camera x|y|size|zoom atleast|atmost V
+//                                     fail unless the main camera's position, half-height or
+//                                     zoom (1 = the whole map view) is at least / at most V
 
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "platform/script/script_driver.h"
 #include "platform/script/script_number.h"
 #include "platform/ui/ui_raycast.h"
+#include "towers/camera_control.h"
 
 namespace wl {
 namespace {
@@ -54,7 +56,7 @@ std::string TapUnit(ScriptDriver& driver, const Args& a) {
 }
 
 std::string CameraCheck(ScriptDriver&, const Args& a) {
-  const char* usage = "usage: camera x|y|size atleast|atmost VALUE";
+  const char* usage = "usage: camera x|y|size|zoom atleast|atmost VALUE";
   double want = 0;
   if (a.size() != 3 || !ScriptNumber::Parse(a[2], want)) return usage;
   Camera* camera = Camera::main();
@@ -64,6 +66,11 @@ std::string CameraCheck(ScriptDriver&, const Args& a) {
   if (a[0] == "x") value = at.x;
   else if (a[0] == "y") value = at.y;
   else if (a[0] == "size") value = camera->orthographicSize;
+  else if (a[0] == "zoom") {
+    const CameraControl* control = camera->GetComponent<CameraControl>();
+    if (!control) return "the main camera has no camera control to zoom";
+    value = control->zoom;
+  }
   else return usage;
   bool ok = false;
   if (a[1] == "atleast") ok = value >= want - 1e-6;

@@ -9,6 +9,7 @@
 #include "platform/core/time.h"
 #include "platform/render/particle_system.h"
 #include "progress/data_manager.h"
+#include "uikit/colour_safe.h"
 
 namespace wl {
 
@@ -31,6 +32,25 @@ void SmartIce::Start() {
   }
 }
 
+void SmartIce::OnEnable() {
+  EventManager::StartListening(ColourSafe::kChanged, this, &SmartIce::OnColourSafeChanged);
+}
+
+void SmartIce::OnDisable() {
+  EventManager::StopListening(ColourSafe::kChanged, this, &SmartIce::OnColourSafeChanged);
+}
+
+void SmartIce::ShowChill(GameObject* unit, bool chilled) {
+  tinted_ = chilled;
+  Tint(unit, chilled ? ColourSafe::Chill() : Color::White());
+  if (GameObject* m = mark.get()) m->SetActive(chilled && ColourSafe::IsOn());
+}
+
+void SmartIce::OnColourSafeChanged(GameObject*, const Text&, const Text&) {
+  Transform* parent = transform()->parent();
+  if (tinted_ && parent) ShowChill(parent->gameObject(), true);
+}
+
 void SmartIce::Update() {
   Transform* parent = transform()->parent();
   GameObject* unit = parent ? parent->gameObject() : nullptr;
@@ -43,7 +63,7 @@ void SmartIce::Update() {
   if (!IsTagAllowed(unit->tag)) return;
   if (origialSpeed == 0) {
     origialSpeed = nav->speed;
-    Tint(unit, Color{210 / 255.0f, 77 / 255.0f, 91 / 255.0f, 1});
+    ShowChill(unit, true);
   }
   // The chill halves and later doubles whatever speed the unit has, the way "Speed" effects
   // multiply and divide it, so the two combine in any order: a dash that starts or ends
@@ -57,7 +77,7 @@ void SmartIce::Update() {
     return;
   }
   Unchill(nav);
-  Tint(unit, Color::White());
+  ShowChill(unit, false);
   for (ParticleSystem* p : gameObject()->GetComponentsInChildren<ParticleSystem>(true)) p->Stop();
   Destroy(gameObject(), 1);
 }

@@ -28,6 +28,7 @@ set(FOLDER_SOURCES
   heal_effect.cpp
   ice_spell.cpp
   icon_tower_level.cpp
+  keep_screen_size.cpp
   price.cpp
   ring_preview.cpp
   show_info.cpp

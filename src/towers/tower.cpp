@@ -9,6 +9,7 @@
 #include "platform/core/time_scale.h"
 #include "progress/common.h"
 #include "towers/building_place.h"
+#include "towers/camera_control.h"
 #include "towers/defenders_spawner.h"
 #include "towers/defend_point.h"
 #include "towers/first_meet_card.h"
@@ -66,6 +67,10 @@ void Tower::OpenActions() {
   if (!actions) return;
   actions->SetActive(true);
   FirstMeetCard::RingOpened();
+  // Zoomed in, the place glides to where the fitted view shows it, so its ring lies where
+  // the whole map view puts it: on screen and clear of the interface.
+  if (CameraControl* camera = CameraControl::Main())
+    camera->ShowAsFitted(Vector2(actions->transform()->position()), gameObject());
   // The ring pops open on its own animator, when it has one.
   if (Animator* pop = actions->GetComponent<Animator>()) {
     for (const std::string& clip : pop->GetClipNames())
@@ -85,6 +90,7 @@ void Tower::CloseActions() {
   if (!actionsShown()) return;
   actions->SetActive(false);
   FirstMeetCard::RingClosed();
+  if (CameraControl* camera = CameraControl::Main()) camera->Release(gameObject());
   if (slowMotion_) StopRoutine(slowMotion_);
   slowMotion_ = {};
   // Back to the chosen game speed, unless something else still holds time.

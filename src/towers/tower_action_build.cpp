@@ -8,6 +8,7 @@
 #include "towers/price.h"
 #include "towers/tower.h"
 #include "towers/tower_facts.h"
+#include "uikit/colour_safe.h"
 #include "uikit/ui_control.h"
 #include "uikit/words.h"
 
@@ -36,6 +37,16 @@ void TowerActionBuild::Start() {
   Recolour();
 }
 
+void TowerActionBuild::OnEnable() {
+  TowerAction::OnEnable();
+  EventManager::StartListening(ColourSafe::kChanged, this, &TowerActionBuild::OnColourSafeChanged);
+}
+
+void TowerActionBuild::OnDisable() {
+  EventManager::StopListening(ColourSafe::kChanged, this, &TowerActionBuild::OnColourSafeChanged);
+  TowerAction::OnDisable();
+}
+
 void TowerActionBuild::Update() {
   if (!towerPrefab) return;
   float now = Time::timeSinceLevelLoad();
@@ -48,7 +59,9 @@ void TowerActionBuild::Recolour() {
   Label* label = priceTxt.get();
   const UiManager* purse = uiManager.get();
   if (!label || !purse) return;
-  label->color = purse->GetGold() < price ? kPriceShort : kPriceAffordable;
+  const bool isShort = purse->GetGold() < price;
+  label->color = isShort ? ColourSafe::PriceShort() : ColourSafe::PriceAffordable();
+  if (GameObject* mark = shortMark.get()) mark->SetActive(isShort && ColourSafe::IsOn());
 }
 
 void TowerActionBuild::Clicked() {

@@ -4,6 +4,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
+#include "uikit/colour_safe.h"
 #include "uikit/common_lib_toastand_dialog.h"
 #include "uikit/store_page.h"
 #include "uikit/ui_kit.h"
@@ -27,6 +28,7 @@ void DialogSetting::Start() {
   if (toggleMusic) toggleMusic->SetIsOnWithoutNotify(CommonLib_ToastandDialog::setting_MusicBG);
   if (toggleSoundEffect)
     toggleSoundEffect->SetIsOnWithoutNotify(CommonLib_ToastandDialog::setting_SoundEffect);
+  if (toggleColourSafe) toggleColourSafe->SetIsOnWithoutNotify(ColourSafe::IsOn());
 }
 
 void DialogSetting::Update() {
@@ -51,6 +53,8 @@ void DialogSetting::onToggleMusicBG(bool isChecked) {
 void DialogSetting::onToggleSoundEffect(bool isChecked) {
   CommonLib_ToastandDialog::switchSoundEffect(isChecked);
 }
+
+void DialogSetting::onToggleColourSafe(bool isChecked) { ColourSafe::Set(isChecked); }
 
 void DialogSetting::rateGame() { StorePage::Open(); }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The settings dialog: the music and sound switches, the language button, rating the
-// game and closing. What the switches do (stored choice, muted buses) belongs to the
+// The settings dialog: the music and sound switches, the colour-blind-safe look
+// (ColourSafe), the language button, rating the game and closing. What the switches do (stored choice, muted buses) belongs to the
 // kit's shared settings (CommonLib_ToastandDialog); this is the frame around them.
 //
 // Show is also a message, so a button anywhere can open the dialog through a
@@ -21,6 +21,7 @@ class DialogSetting : public Component {
 
   Ref<Toggle> toggleMusic;
   Ref<Toggle> toggleSoundEffect;
+  Ref<Toggle> toggleColourSafe;
 
   /// Opens the dialog under the interface root unless one is open (or there is no root);
   /// sends "ToggleListUIHideWhenShowDialog" with "0".
@@ -29,16 +30,19 @@ class DialogSetting : public Component {
   void Close();
   void onToggleMusicBG(bool isChecked);
   void onToggleSoundEffect(bool isChecked);
+  void onToggleColourSafe(bool isChecked);
   /// Opens this game's store page.
   void rateGame();
 
   static void Describe(TypeBuilder<DialogSetting>& t) {
     t.Field("toggleMusic", &DialogSetting::toggleMusic)
         .Field("toggleSoundEffect", &DialogSetting::toggleSoundEffect)
+        .Field("toggleColourSafe", &DialogSetting::toggleColourSafe)
         .Message("Show", &DialogSetting::ShowMessage)
         .Message("Close", &DialogSetting::Close)
         .Message("onToggleMusicBG", &DialogSetting::OnToggleMusicText)
         .Message("onToggleSoundEffect", &DialogSetting::OnToggleSoundText)
+        .Message("onToggleColourSafe", &DialogSetting::OnToggleColourText)
         .Message("rateGame", &DialogSetting::rateGame);
   }
 
@@ -51,6 +55,7 @@ class DialogSetting : public Component {
   void ShowMessage() { Show(); }
   void OnToggleMusicText(const std::string& on) { onToggleMusicBG(on == "True"); }
   void OnToggleSoundText(const std::string& on) { onToggleSoundEffect(on == "True"); }
+  void OnToggleColourText(const std::string& on) { onToggleColourSafe(on == "True"); }
   bool isDialog() const;
   bool closing_ = false;
   uint64_t openedFrame_ = 0;

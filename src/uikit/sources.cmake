@@ -4,6 +4,7 @@ set(FOLDER_SOURCES
   button_back.cpp
   button_handler.cpp
   click_sound.cpp
+  colour_safe.cpp
   common_lib_toastand_dialog.cpp
   crit_text.cpp
   crit_text_controler.cpp
@@ -24,6 +25,7 @@ set(FOLDER_SOURCES
   message_face.cpp
   message_face_manager.cpp
   monkey_script_command.cpp
+  palette.cpp
   pools.cpp
   setting_load.cpp
   shrink_button.cpp

@@ -10,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/input/input_system.h"
 #include "platform/render/camera.h"
+#include "towers/camera_control.h"
 #include "towers/user_action_icon.h"
 
 namespace wl {
@@ -37,6 +38,12 @@ class BattleShortcutsTest : public flowtest::FlowTest {
     input->InjectFrameBreak();
     input->InjectKey(key, false);
     engine->Frame(kFrame);
+    engine->Frame(kFrame);
+  }
+  void Wheel(float notches, Vector2 at) {
+    InputSystem* input = InputSystem::Current();
+    input->InjectMouseMove(at);
+    input->InjectWheel(notches);
     engine->Frame(kFrame);
   }
   WavesTimer* timer() { return FindObjectOfType<WavesTimer>(); }
@@ -106,6 +113,56 @@ TEST_F(BattleShortcutsTest, TheMouseOnABuildingPlaceLightsItAndOnlyIt) {
   EXPECT_EQ(look->color, plain);
   Press(Key::P);  // a dialog over the map: nothing is lit under it
   EXPECT_EQ(highlight->lit(), nullptr);
+}
+
+TEST_F(BattleShortcutsTest, PlusMinusAndTheWheelZoomTheMapUntilADialogOrTheEndStopsThem) {
+  CameraControl* camera = CameraControl::Main();
+  ASSERT_NE(camera, nullptr);
+  ASSERT_GT(camera->maxZoom, 1) << "Map1 zooms";
+  const float step = camera->zoomStep;
+  // Every key that reads as + on some keyboard, and both minus keys.
+  struct Case { Key key; float zoom; };
+  const Case keys[] = {{Key::Equals, step}, {Key::Plus, step * step}, {Key::Minus, step},
+                       {Key::KeypadPlus, step * step}, {Key::KeypadMinus, step}, {Key::Minus, 1}};
+  for (const Case& c : keys) {
+    Press(c.key);
+    EXPECT_NEAR(camera->zoom, c.zoom, 1e-4f) << "key " << static_cast<int>(c.key);
+  }
+  EXPECT_EQ(Vector2(Camera::main()->transform()->position()), Vector2(0, 0)) << "keys zoom about the middle";
+
+  // The wheel about the pointer: the place under it stays under it.
+  const Vector2 place(GameObject::Find("Place1")->transform()->position());
+  const Vector2 at(Camera::main()->WorldToScreenPoint({place.x, place.y, 0}));
+  Wheel(2, at);
+  EXPECT_NEAR(camera->zoom, step * step, 1e-4f);
+  const Vector2 now(Camera::main()->WorldToScreenPoint({place.x, place.y, 0}));
+  EXPECT_NEAR(now.x, at.x, 0.5f);
+  EXPECT_NEAR(now.y, at.y, 0.5f);
+
+  // Behind the pause dialog neither is heard; nor after the battle is over.
+  const float zoomed = camera->zoom;
+  Press(Key::P);
+  ASSERT_NE(GameObject::Find("UI/DialogPause"), nullptr);
+  Press(Key::Minus);
+  Wheel(-1, at);
+  EXPECT_FLOAT_EQ(camera->zoom, zoomed);
+  Press(Key::P);
+  Run(0.5f);
+  hud()->paused = true;
+  Press(Key::Equals);
+  Wheel(1, at);
+  EXPECT_FLOAT_EQ(camera->zoom, zoomed);
+}
+
+TEST_F(BattleShortcutsTest, TheLastLifeLostShowsTheWholeMapAgain) {
+  CameraControl* camera = CameraControl::Main();
+  Press(Key::Equals);
+  Press(Key::Equals);
+  ASSERT_GT(camera->zoom, 1);
+  level()->beforeLooseCounter = 1;
+  EventManager::TriggerEvent("Captured", nullptr, std::nullopt);
+  EXPECT_FLOAT_EQ(camera->zoom, 1);
+  EXPECT_FLOAT_EQ(Camera::main()->orthographicSize, 5.625f) << "the defeat banner hangs from the fitted top";
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "battle/capture_point.h"
 #include "battle/flow_test_kit.h"
@@ -83,6 +85,10 @@ TEST_F(FlowContentTest, TheMenuListsNineMapsWithRisingEndlessLevelsThenPlacehold
     }
   }
   EXPECT_EQ(maps, (std::set<std::string>{"Map1", "Map2", "Map3", "Map4", "Map5", "Map6", "Map7", "Map8", "Map9"}));
+  // Every map is made, so the cards run in the campaign's order: each opens the next.
+  std::vector<std::string> order;
+  for (size_t i = 0; i < 9 && i < levels->size(); ++i) order.push_back((*levels)[i].scene);
+  EXPECT_EQ(order, (std::vector<std::string>{"Map1", "Map2", "Map3", "Map4", "Map5", "Map6", "Map7", "Map8", "Map9"}));
   EXPECT_NE(UIControl::instane.get(), nullptr) << "the menu has its interface root";
 }
 

@@ -3,7 +3,8 @@
 // the roads and flying lines inside the screen, capture points, the gem collector's spot),
 // and every icon of every building place's ring, the empty place's and each allowed
 // tower's, shows whole on the screen and clear of them. The unit info panel counts as HUD:
-// it shows while a tower's ring is open.
+// it shows while a tower's ring is open. Zoomed in as close as the map allows, a ring opens
+// on the very pixels it has in the whole map view, so all of that holds zoomed in too.
 
 #include <gtest/gtest.h>
 
@@ -19,10 +20,12 @@
 #include "platform/physics/circle_collider_2d.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_layout.h"
 #include "towers/building_place.h"
+#include "towers/camera_control.h"
 #include "towers/show_info.h"
 #include "towers/tower.h"
 #include "towers/unit_info.h"
@@ -229,6 +232,54 @@ class MapScreenTest : public flowtest::FlowTest {
     return out;
   }
 
+  /// The screen box (pixels) of each ring icon of the tower on `place`, opened as it is.
+  std::vector<Named> RingOnScreen(GameObject& place) {
+    std::vector<Named> out = RingOf(place);
+    const Vector2 at(place.transform()->position());
+    const Camera* camera = Camera::main();
+    for (Named& icon : out) {
+      // RingOf measured while open; the view has not moved since.
+      const Box world = icon.box.Moved(at);
+      icon.box = {Vector2(camera->WorldToScreenPoint({world.min.x, world.min.y, 0})),
+                  Vector2(camera->WorldToScreenPoint({world.max.x, world.max.y, 0}))};
+    }
+    return out;
+  }
+
+  void CheckZoomedRings() {
+    CameraControl* camera = CameraControl::Main();
+    if (!camera || !(camera->maxZoom > 1)) {
+      problems.push_back(where + ": the map does not zoom");
+      return;
+    }
+    std::vector<GameObject*> places;
+    for (BuildingPlace* p : FindObjectsOfType<BuildingPlace>()) places.push_back(p->gameObject());
+    std::sort(places.begin(), places.end(), [](GameObject* a, GameObject* b) { return a->name < b->name; });
+    for (GameObject* p : places) {
+      const std::vector<Named> fitted = RingOnScreen(*p);
+      // As close as it goes, about the screen's corner farthest from the place.
+      const Vector2 seen(Camera::main()->WorldToScreenPoint(p->transform()->position()));
+      const Vector2 corner{seen.x < Screen::width() / 2.0f ? static_cast<float>(Screen::width()) : 0.0f,
+                           seen.y < Screen::height() / 2.0f ? static_cast<float>(Screen::height()) : 0.0f};
+      camera->ZoomBy(100, corner);
+      const std::vector<Named> zoomed = RingOnScreen(*p);
+      camera->ZoomBy(-100);
+      if (zoomed.size() != fitted.size()) {
+        problems.push_back(where + ": " + p->name + "'s ring has other icons zoomed in");
+        continue;
+      }
+      constexpr float kPixels = 2;
+      for (size_t i = 0; i < fitted.size(); ++i) {
+        const Box& a = fitted[i].box;
+        const Box& b = zoomed[i].box;
+        if (std::fabs(a.min.x - b.min.x) > kPixels || std::fabs(a.min.y - b.min.y) > kPixels ||
+            std::fabs(a.max.x - b.max.x) > kPixels || std::fabs(a.max.y - b.max.y) > kPixels)
+          problems.push_back(where + ": zoomed in, " + p->name + "'s ring icon " + fitted[i].name + " is at " +
+                             Describe(b) + " px, fitted at " + Describe(a));
+      }
+    }
+  }
+
   /// The ring icons of an empty place and of every tower the map allows, measured on one
   /// place (a ring looks the same on every place): for each icon name the box that holds it
   /// on every ring it is on.
@@ -301,6 +352,19 @@ TEST_F(MapScreenTest, NothingOfAMapLiesUnderTheHudAndEveryRingIconShowsWhole) {
       Open(scene, shape);
       ASSERT_EQ(world().activeScene()->name, scene);
       CheckMap();
+    }
+  std::string all;
+  for (const std::string& p : problems) all += "\n  " + p;
+  EXPECT_TRUE(problems.empty()) << problems.size() << " problems:" << all;
+}
+
+TEST_F(MapScreenTest, ARingOpenedZoomedInLiesOnThePixelsItHasInTheWholeMapView) {
+  const std::vector<std::string> maps = MadeMaps();
+  ASSERT_GE(maps.size(), 2u);
+  for (const Shape& shape : kShapes)
+    for (const std::string& scene : maps) {
+      Open(scene, shape);
+      CheckZoomedRings();
     }
   std::string all;
   for (const std::string& p : problems) all += "\n  " + p;

@@ -1,7 +1,9 @@
 # End-to-end scripts, run headless by tests/e2e/run_script.sh with a fresh player folder.
 # Each entry: the script file in this folder.
 set(E2E_SCRIPTS
+  battle_zoom.script
   camera_info_ads.script
+  colour_safe.script
   flame_burn.script
   free_gems.script
   gold_mine.script

@@ -2,6 +2,7 @@
 // selection and the ranking dialog.
 
 #include <fstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -158,7 +159,7 @@ TEST_F(MenusTest, PagingStopsAtBothEndsAndRemembersThePage) {
   // A page toggle picks its page; back in the menu later the newest map's page shows again.
   choose()->togglesFolder->Find("1")->gameObject()->GetComponent<Toggle>()->SetIsOn(true);
   engine->Frame(kFrame);
-  EXPECT_EQ(Cards(), (std::vector<std::string>{"Map4", "Map6", "Map7"})) << "unmade maps come after the made ones";
+  EXPECT_EQ(Cards(), (std::vector<std::string>{"Map4", "Map5", "Map6"}));
   Menu();
   EXPECT_EQ(choose()->page, 0);
 }
@@ -197,7 +198,18 @@ TEST_F(MenusTest, AnOpenedMapThatIsNotMadeYetIsComingSoonNotAWayToALoadingScreen
     const std::string& scene = (*levels)[i].scene;
     if (scene != "Coming soon" && !MapList::IsBuilt(scene)) unmade = scene, page = static_cast<int>(i) / LevelChoose::kCardsPerPage;
   }
-  if (unmade.empty()) GTEST_SKIP() << "every map of the list is made";
+  if (unmade.empty()) {
+    // Every listed map is made: the first placeholder becomes the next map to make, as the
+    // list will name it before its scene exists.
+    auto& list = dm()->gameObject()->GetComponent<MapList>()->levels;
+    for (size_t i = 0; i < list.size() && unmade.empty(); ++i)
+      if (list[i].scene == MapList::kComingSoon) {
+        list[i].name = list[i].scene = unmade = "Map" + std::to_string(i + 1);
+        page = static_cast<int>(i) / LevelChoose::kCardsPerPage;
+      }
+  }
+  ASSERT_FALSE(unmade.empty());
+  ASSERT_FALSE(MapList::IsBuilt(unmade));
   ASSERT_TRUE(MapList::IsBuilt("Map2"));
   PlayerPrefs::SetInt(MainMenu::Page_InSession, page);
   dm()->progress.Open(unmade);

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/render/screen.h"
+#include "towers/keep_screen_size.h"
 
 namespace wl {
 namespace {
@@ -57,6 +60,13 @@ struct CameraRig {
     engine->Frame(kFrame);
   }
   Vector3 at() const { return camera->transform()->position(); }
+  Vector2 centre() const { return Vector2(at()); }
+  /// Where the world point `p` shows on screen, in pixels.
+  Vector2 Screen(Vector2 p) const { return Vector2(camera->WorldToScreenPoint({p.x, p.y, 0})); }
+  void Zoomable(float maxZoom = 2, float step = 1.26f) {
+    control->maxZoom = maxZoom;
+    control->zoomStep = step;
+  }
   /// One frame with a pan request, as the HUD's drag makes it.
   void Pan(float x, float y) {
     control->MoveX(x);
@@ -217,6 +227,208 @@ TEST(CameraControlTap, ThePointerMustLeaveTheTapCircleToPan) {
   for (const Case& c : cases)
     EXPECT_EQ(CameraControl::IsDrag(c.offset, c.screenHeight), c.drag)
         << c.offset.x << "," << c.offset.y << " on " << c.screenHeight;
+}
+
+// --- Zoom -------------------------------------------------------------------------------------
+
+TEST(CameraControlZoom, StepsStopAtTheClosestZoomAndComeBackToTheFitExactly) {
+  struct Case {
+    const char* what;
+    float maxZoom, step;
+    std::vector<float> steps;  // a 0: ZoomToFit
+    float zoom;
+  };
+  const Case cases[] = {
+      {"one notch in", 2, 1.26f, {1}, 1.26f},
+      {"three notches reach the closest", 2, 1.26f, {1, 1, 1}, 2},
+      {"no closer than the closest", 2, 1.26f, {5}, 2},
+      {"a touchpad's half notch", 2, 1.26f, {0.5f}, std::sqrt(1.26f)},
+      {"in and out again: the fit itself", 2, 1.26f, {1, 1, -1, -1}, 1},
+      {"out from the closest in steps", 2, 1.26f, {3, -1}, 2 / 1.26f},
+      {"no wider than the fit", 2, 1.26f, {-1}, 1},
+      {"all the way out at once", 2, 1.26f, {3, -10}, 1},
+      {"to the fit (a battle's end)", 2, 1.26f, {2, 0}, 1},
+      {"closest 1: no zoom", 1, 1.26f, {1}, 1},
+      {"a closest below 1 reads as 1", 0.5f, 1.26f, {1, -1}, 1},
+      {"a step of 1 or less zooms nothing", 2, 0.8f, {1}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CameraRig rig(1920, 1080, Mode::ConstantHeight);
+    rig.Zoomable(c.maxZoom, c.step);
+    for (float s : c.steps) {
+      if (s == 0) rig.control->ZoomToFit();
+      else rig.control->ZoomBy(s);
+    }
+    EXPECT_NEAR(rig.control->zoom, c.zoom, 1e-4f);
+    EXPECT_NEAR(rig.camera->orthographicSize, 5.625f / c.zoom, 1e-4f);
+    if (c.zoom == 1) {
+      EXPECT_EQ(rig.control->zoom, 1.0f) << "exactly the fit";
+      EXPECT_EQ(rig.centre(), Vector2(0, 0)) << "the whole map again";
+    }
+  }
+}
+
+TEST(CameraControlZoom, TheWheelKeepsWhatIsUnderThePointerInsideTheWholeMapView) {
+  struct Case {
+    const char* what;
+    int width, height;
+    Mode mode;
+    Vector2 pointer;   // screen pixels
+    Vector2 centre;    // expected at zoom 2
+  };
+  const Case cases[] = {
+      {"the middle", 1920, 1080, Mode::ConstantHeight, {960, 540}, {0, 0}},
+      {"the top right corner", 1920, 1080, Mode::ConstantHeight, {1920, 1080}, {5, 2.8125f}},
+      {"the right edge", 1920, 1080, Mode::ConstantWidth, {1920, 540}, {5, 0}},
+      {"a quarter in", 1920, 1080, Mode::ConstantHeight, {480, 270}, {-2.5f, -1.40625f}},
+      // 19.5:9 shows 24.375 of a 20 map fitted: zoomed in, the view may go as far out.
+      {"a phone's right edge", 2340, 1080, Mode::ConstantHeight, {2340, 540}, {6.09375f, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CameraRig rig(c.width, c.height, c.mode);
+    rig.Zoomable();
+    const Vector2 world(rig.camera->ScreenToWorldPoint({c.pointer.x, c.pointer.y, 0}));
+    for (int i = 0; i < 3; ++i) rig.control->ZoomBy(1, c.pointer);
+    ASSERT_FLOAT_EQ(rig.control->zoom, 2);
+    EXPECT_NEAR(rig.centre().x, c.centre.x, 1e-3f);
+    EXPECT_NEAR(rig.centre().y, c.centre.y, 1e-3f);
+    const Vector2 now = rig.Screen(world);
+    EXPECT_NEAR(now.x, c.pointer.x, 0.5f);
+    EXPECT_NEAR(now.y, c.pointer.y, 0.5f);
+  }
+}
+
+TEST(CameraControlZoom, ZoomingOutNearAnEdgeStaysInsideTheMap) {
+  // In about the top right, out about the bottom left: scaled about the pointer the view
+  // would leave the map's top and right; it is pulled back instead.
+  CameraRig rig(1920, 1080, Mode::ConstantHeight);
+  rig.Zoomable();
+  for (int i = 0; i < 3; ++i) rig.control->ZoomBy(1, {1920, 1080});
+  rig.control->ZoomBy(-1, {0, 0});
+  const float h = rig.camera->orthographicSize, w = h * 16 / 9;
+  EXPECT_NEAR(rig.centre().x + w, 10, 1e-3f);
+  EXPECT_NEAR(rig.centre().y + h, 5.625f, 1e-3f);
+}
+
+TEST(CameraControlZoom, ZoomedInTheViewPansBothWaysUpToTheEdgesAndNoFurther) {
+  struct Case {
+    const char* what;
+    Mode mode;
+    int width, height;
+    Vector2 pan;
+    Vector2 end;  // the centre after many steps, at zoom 2
+  };
+  const Case cases[] = {
+      {"right in a height-fit map", Mode::ConstantHeight, 1920, 1080, {0.5f, 0}, {5, 0}},
+      {"up in a height-fit map: the fixed axis pans too", Mode::ConstantHeight, 1920, 1080, {0, 0.5f}, {0, 2.8125f}},
+      {"down-left in a width-fit map", Mode::ConstantWidth, 1920, 1080, {-0.5f, -0.5f}, {-5, -2.8125f}},
+      // 4:3 fitted by width shows bands above and below the map; zoomed, no farther out.
+      {"up on a 4:3 width fit", Mode::ConstantWidth, 1440, 1080, {0, 0.5f}, {0, 3.75f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CameraRig rig(c.width, c.height, c.mode);
+    rig.Zoomable();
+    rig.control->ZoomBy(3);
+    for (int i = 0; i < 40; ++i) rig.Pan(c.pan.x, c.pan.y);
+    EXPECT_NEAR(rig.centre().x, c.end.x, 1e-3f);
+    EXPECT_NEAR(rig.centre().y, c.end.y, 1e-3f);
+    EXPECT_FLOAT_EQ(rig.control->moveX, 0);
+    EXPECT_FLOAT_EQ(rig.control->moveY, 0);
+  }
+}
+
+TEST(CameraControlZoom, APanCoversAsMuchScreenZoomedAsFitted) {
+  CameraRig rig(1440, 1080, Mode::ConstantHeight);
+  rig.Zoomable();
+  rig.Pan(0.25f, 0);  // fitted: half a unit (dragSpeed 2)
+  EXPECT_FLOAT_EQ(rig.at().x, 0.5f);
+  rig.control->ZoomBy(3);
+  const float x = rig.at().x;
+  rig.Pan(0.25f, 0);  // twice as close: a quarter of a unit, the same share of the screen
+  EXPECT_NEAR(rig.at().x - x, 0.25f, 1e-4f);
+}
+
+TEST(CameraControlZoom, ANewWindowShapeKeepsTheZoomAndPullsTheViewInside) {
+  // Width fit on 21:9, zoomed in and panned to the top; then a 16:9 window: the fitted view
+  // grows taller, so the same centre would show past the map's top.
+  CameraRig rig(2520, 1080, Mode::ConstantWidth);
+  rig.Zoomable();
+  rig.control->ZoomBy(3);
+  for (int i = 0; i < 40; ++i) rig.Pan(0, 0.5f);
+  EXPECT_NEAR(rig.centre().y, 5.625f - 20.0f / (2 * 21.0f / 9) / 2, 1e-3f);
+  rig.screen->width = 1920;
+  rig.engine->Frame(kFrame);
+  EXPECT_FLOAT_EQ(rig.control->zoom, 2);
+  EXPECT_NEAR(rig.camera->orthographicSize, 2.8125f, 1e-4f);
+  EXPECT_NEAR(rig.centre().y, 2.8125f, 1e-3f);
+}
+
+TEST(CameraControlZoom, APlaceShownAsFittedSitsWhereTheWholeMapViewShowsIt) {
+  for (float seconds : {0.0f, 0.2f}) {
+    SCOPED_TRACE(seconds > 0 ? "gliding" : "at once");
+    CameraRig rig(1920, 1080, Mode::ConstantHeight);
+    rig.Zoomable();
+    rig.control->focusSeconds = seconds;
+    const Vector2 place{-7, 3};
+    const Vector2 fitted = rig.Screen(place);
+    for (int i = 0; i < 3; ++i) rig.control->ZoomBy(1, {1920, 0});  // far from the place
+    GameObject& owner = *rig.engine->world().CreateObject("Tower");
+    rig.control->ShowAsFitted(place, &owner);
+    for (int i = 0; i < 20; ++i) rig.engine->Frame(kFrame);
+    Vector2 seen = rig.Screen(place);
+    EXPECT_NEAR(seen.x, fitted.x, 0.5f);
+    EXPECT_NEAR(seen.y, fitted.y, 0.5f);
+    // Zooming with the ring open keeps the place there, wherever the pointer is.
+    rig.control->ZoomBy(-1, {1920, 0});
+    seen = rig.Screen(place);
+    EXPECT_NEAR(seen.x, fitted.x, 0.5f);
+    EXPECT_NEAR(seen.y, fitted.y, 0.5f);
+    // Another tower letting go changes nothing; this one does: the pointer leads again.
+    rig.control->Release(rig.engine->world().CreateObject("Other"));
+    rig.control->ZoomBy(1, {960, 540});
+    EXPECT_NEAR(rig.Screen(place).x, fitted.x, 0.5f);
+    rig.control->Release(&owner);
+    const Vector2 under(rig.camera->ScreenToWorldPoint({700, 540, 0}));
+    rig.control->ZoomBy(-1, {700, 540});
+    EXPECT_NEAR(rig.Screen(under).x, 700, 0.5f);
+  }
+}
+
+TEST(CameraControlZoom, APanLetsThePlaceGo) {
+  CameraRig rig(1920, 1080, Mode::ConstantHeight);
+  rig.Zoomable();
+  rig.control->ZoomBy(3);
+  rig.control->ShowAsFitted({4, 0}, rig.engine->world().CreateObject("Tower"));
+  rig.Pan(-0.5f, 0);  // the player takes the view mid-glide
+  const Vector2 after = rig.centre();
+  for (int i = 0; i < 20; ++i) rig.engine->Frame(kFrame);
+  EXPECT_EQ(rig.centre(), after) << "no glide after the player's own pan";
+}
+
+TEST(CameraControlZoom, InterfaceInTheWorldKeepsItsFittedSizeOnScreen) {
+  CameraRig rig(1920, 1080, Mode::ConstantHeight);
+  rig.Zoomable();
+  GameObject* ring = rig.engine->world().CreateObject("Ring");
+  ring->transform()->SetLocalScale({0.01f, 0.01f, 1});
+  ring->AddComponent<KeepScreenSize>();
+  rig.engine->Frame(kFrame);
+  EXPECT_FLOAT_EQ(ring->transform()->localScale().x, 0.01f);
+  rig.control->ZoomBy(3);
+  rig.engine->Frame(kFrame);
+  EXPECT_FLOAT_EQ(ring->transform()->localScale().x, 0.005f);
+  rig.engine->Frame(kFrame);
+  EXPECT_FLOAT_EQ(ring->transform()->localScale().x, 0.005f) << "divided once, not every frame";
+  // A pop animation writes its own size: that is the new unzoomed size.
+  ring->transform()->SetLocalScale({0.006f, 0.006f, 1});
+  rig.engine->Frame(kFrame);
+  EXPECT_FLOAT_EQ(ring->transform()->localScale().x, 0.003f);
+  rig.control->ZoomBy(-3);
+  rig.engine->Frame(kFrame);
+  EXPECT_FLOAT_EQ(ring->transform()->localScale().x, 0.006f);
+  EXPECT_FLOAT_EQ(ring->transform()->localScale().z, 1) << "depth is no size";
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // Burning and chilling from a flame's contact: one status per enemy and template, ticks on
 // whole seconds of level time, the fire upgrade's extra damage and ticks, and the chill's
-// half speed that ends on the recorded speed.
+// half speed that ends on the recorded speed, and the chill's look in both colour looks.
 
 #include <gtest/gtest.h>
 
+#include "combat/animation_skeleton.h"
 #include "combat/bullet_firer.h"
 #include "combat/combat_test_kit.h"
 #include "combat/effect_control.h"
@@ -13,6 +14,7 @@
 #include "towers/flame_fire_effects.h"
 #include "towers/smart_fire.h"
 #include "towers/smart_ice.h"
+#include "uikit/colour_safe.h"
 
 namespace wl {
 namespace {
@@ -27,6 +29,20 @@ struct FlameStatusTest : combattest::CombatTest {
     chilling->AddComponent<SmartIce>();
   }
   void TearDown() override { DataManager::instance = nullptr; }
+
+  // A walker drawn by a skeletal figure, so the chill's tint shows on it.
+  SkeletonAnimation* Figure(GameObject* unit) {
+    auto* figure = unit->AddComponent<SkeletonAnimation>();
+    unit->AddComponent<AnimationSkeleton>()->skeletonAnimation = figure;
+    return figure;
+  }
+  // The chill with a snowflake mark, as its template has it (the parent owns its children).
+  void GiveChillAMark() {
+    GameObject* mark = new GameObject("Mark");
+    mark->SetActive(false);
+    mark->transform()->SetParent(chilling->transform());
+    chilling->GetComponent<SmartIce>()->mark = mark;
+  }
 
   // A flame area at `at` whose shot deals `damage`, giving `status`.
   BulletFirer* Flame(const char* name, Vector2 at, int damage, GameObject* status, float extraTicks = 0) {
@@ -181,6 +197,45 @@ TEST_F(FlameStatusTest, AChillAndASpeedEffectCombineInEitherOrder) {
     Destroy(orc);
     Step();
   }
+}
+
+TEST_F(FlameStatusTest, TheChillsLookFollowsTheColourSafeSwitchAtOnce) {
+  GiveChillAMark();
+  GameObject* orc = Walker("Orc", {0, 0}, 100, 2);
+  SkeletonAnimation* figure = Figure(orc);
+  GameObject* grunt = Walker("Grunt", {3, 0}, 100, 2);
+  SkeletonAnimation* unchilled = Figure(grunt);
+  ColourSafe::Set(true);
+  GameObject* spray = Flame("Spray", {0, 0}, 0, chilling.get())->gameObject();
+  Step(3);
+  Destroy(spray);
+  SmartIce* ice = orc->transform()->GetChild(1)->GetComponent<SmartIce>();
+  ASSERT_NE(ice, nullptr);
+  ASSERT_TRUE(ice->mark) << "the copy's mark is its own child";
+  EXPECT_EQ(ice->mark->transform()->parent(), ice->transform());
+
+  struct Look {
+    bool safe;
+    bool mark;
+  };
+  // Switched while chilled, both ways: the tint and the mark change in the same frame.
+  for (Look look : {Look{true, true}, Look{false, false}, Look{true, true}}) {
+    SCOPED_TRACE(look.safe ? "safe look" : "own look");
+    ColourSafe::Set(look.safe);
+    EXPECT_EQ(figure->color, ColourSafe::Chill());
+    EXPECT_EQ(ice->mark->activeSelf(), look.mark);
+    EXPECT_EQ(unchilled->color, Color::White()) << "an enemy that is not chilled keeps its colours";
+  }
+  ColourSafe::Set(false);
+  ColourSafe::Set(true);
+  EXPECT_NE(figure->color, Color::White());
+  Seconds(6);
+  EXPECT_EQ(figure->color, Color::White()) << "the chill is over";
+  EXPECT_FALSE(ice->mark->activeSelf());
+  ColourSafe::Set(false);
+  ColourSafe::Set(true);
+  EXPECT_EQ(figure->color, Color::White()) << "a switch after the chill leaves the figure alone";
+  EXPECT_FALSE(ice->mark->activeSelf());
 }
 
 TEST_F(FlameStatusTest, AChillTakenOffALivingUnitGivesItsSpeedBack) {

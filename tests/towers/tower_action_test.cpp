@@ -16,6 +16,7 @@
 #include "towers/tower_action_skill.h"
 #include "towers/tower_skill_effect.h"
 #include "towers/tower_test_kit.h"
+#include "uikit/colour_safe.h"
 
 namespace wl {
 namespace {
@@ -53,14 +54,40 @@ TEST_F(TowerActionTest, TheLabelTurnsYellowWithinASecondOnceTheGoldIsThere) {
   SetGold(69);
   Tap(Slot("Place1"));
   Label* label = BuildIcon(Icon("Place1", "Build1"))->priceTxt.get();
-  EXPECT_EQ(label->color, TowerActionBuild::kPriceShort);
+  EXPECT_EQ(label->color, ColourSafe::PriceShort());
   // The ring's slow motion slows level time too: a second of it, not of real time.
   SetGold(70);
   float changed = Time::timeSinceLevelLoad();
-  while (Time::timeSinceLevelLoad() < changed + 1.0f && label->color == TowerActionBuild::kPriceShort)
+  while (Time::timeSinceLevelLoad() < changed + 1.0f && label->color == ColourSafe::PriceShort())
     engine->Frame(kFrame);
-  EXPECT_EQ(label->color, TowerActionBuild::kPriceAffordable);
+  EXPECT_EQ(label->color, ColourSafe::PriceAffordable());
   EXPECT_LE(Time::timeSinceLevelLoad(), changed + 1.0f);
+}
+
+TEST_F(TowerActionTest, TheColourSafeLookRecoloursTheOpenRingAtOnceAndCrossesAShortPrice) {
+  StartTowers();
+  SetGold(69);
+  Tap(Slot("Place1"));
+  TowerActionBuild* arrow = BuildIcon(Icon("Place1", "Build1"));
+  ASSERT_TRUE(arrow->shortMark);
+  struct Case {
+    bool safe;
+    int gold;
+    bool arrowShort;
+  };
+  // The ring stays open: a switch shows in the same frame, the gold within the next second.
+  for (Case c : {Case{true, 69, true}, Case{false, 69, true}, Case{true, 70, false}, Case{true, 69, true}}) {
+    SCOPED_TRACE(::testing::Message() << (c.safe ? "safe look" : "own look") << ", gold " << c.gold);
+    if (c.gold != hud()->GetGold()) {
+      SetGold(c.gold);
+      const float changed = Time::timeSinceLevelLoad();
+      while (Time::timeSinceLevelLoad() < changed + 1.0f) engine->Frame(kFrame);
+    }
+    ColourSafe::Set(c.safe);
+    EXPECT_EQ(arrow->priceTxt->color, c.arrowShort ? ColourSafe::PriceShort() : ColourSafe::PriceAffordable());
+    EXPECT_EQ(arrow->shortMark->activeSelf(), c.safe && c.arrowShort)
+        << "the cross: only in the safe look, only while the purse is short";
+  }
 }
 
 TEST_F(TowerActionTest, TheBuildIconOfABuiltTowerUpgradesIt) {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cmath>
 #include <functional>
 
 #include "battle/button_pause.h"
@@ -20,6 +21,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/toggle.h"
+#include "towers/smart_ice.h"
+#include "towers/tower_action_build.h"
+#include "uikit/colour_safe.h"
 #include "uikit/crit_text.h"
 #include "uikit/crit_text_controler.h"
 #include "uikit/dialog_confirm_control.h"
@@ -29,6 +33,7 @@
 #include "uikit/exit_app.h"
 #include "uikit/message_face.h"
 #include "uikit/message_face_manager.h"
+#include "uikit/palette.h"
 #include "uikit/pools.h"
 #include "uikit/toast.h"
 #include "uikit/ui_control.h"
@@ -157,7 +162,7 @@ TEST_F(KitContentTest, TheDialogTemplatesAreWiredToTheirControllers) {
 
   auto* setting = Kit("DialogSetting")->GetComponent<DialogSetting>();
   ASSERT_NE(setting, nullptr);
-  EXPECT_TRUE(setting->toggleMusic && setting->toggleSoundEffect);
+  EXPECT_TRUE(setting->toggleMusic && setting->toggleSoundEffect && setting->toggleColourSafe);
   EXPECT_TRUE(setting->toggleMusic->graphic) << "the switch shows its state";
 
   auto* rate = Kit("DialogRate")->GetComponent<DialogRate>();
@@ -173,6 +178,44 @@ TEST_F(KitContentTest, TheDialogTemplatesAreWiredToTheirControllers) {
   auto* victory = Kit("VictoryDialog")->GetComponent<VictoryDialog>();
   ASSERT_NE(victory, nullptr);
   EXPECT_TRUE(victory->txtKill && victory->mapName && victory->mapImage);
+}
+
+// Relative luminance of an sRGB colour (0 black, 1 white).
+double Luminance(Color c) {
+  auto linear = [](float v) { return v <= 0.04045f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+double Contrast(Color a, Color b) {
+  double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(KitContentTest, TheColourSafeLookHasItsColoursAndItsMarks) {
+  const Palette* palette = Kit("Palette")->GetComponent<Palette>();
+  ASSERT_NE(palette, nullptr);
+  // Hue alone is what the common colour blindnesses lose: the two prices must differ in
+  // brightness too, clearly.
+  EXPECT_GE(Contrast(palette->priceAffordableSafe, palette->priceShortSafe), 2.0)
+      << "a price that can be paid and one that cannot, in the safe look";
+  // The hit flash darkens a unit: the safe chill must keep a chilled figure bright.
+  EXPECT_GE(Luminance(palette->chillSafe), 0.3);
+  EXPECT_NE(palette->Safe().chill, palette->Standard().chill);
+
+  // The marks: present, hidden until their owner shows them, and drawn.
+  const GameObject* ice = Resources::LoadTemplate("templates/effects/smart_ice");
+  ASSERT_NE(ice, nullptr);
+  const SmartIce* chill = ice->GetComponent<SmartIce>();
+  ASSERT_TRUE(chill && chill->mark) << "the chill carries its snowflake";
+  EXPECT_FALSE(chill->mark->activeSelf());
+  EXPECT_EQ(chill->mark->transform()->parent(), ice->transform());
+  const GameObject* build = Resources::LoadTemplate("templates/towers/ring/Build");
+  ASSERT_NE(build, nullptr);
+  const TowerActionBuild* icon = build->GetComponent<TowerActionBuild>();
+  ASSERT_TRUE(icon && icon->shortMark) << "the build icon carries its cross";
+  EXPECT_FALSE(icon->shortMark->activeSelf());
+  const Image* cross = icon->shortMark->GetComponent<Image>();
+  ASSERT_NE(cross, nullptr);
+  EXPECT_TRUE(static_cast<bool>(cross->sprite));
 }
 
 TEST_F(KitContentTest, TheWorldPiecesCarryTheirParts) {

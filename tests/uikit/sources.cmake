@@ -1,4 +1,5 @@
 set(FOLDER_SOURCES
+  colour_safe_test.cpp
   common_lib_toastand_dialog_test.cpp
   delay_to_destroy_on_start_test.cpp
   dialog_language_test.cpp

@@ -227,6 +227,29 @@ def shard():
     write_text("art/effects/ice_shard.svg", svg(w, h, out))
 
 
+def chill_mark():
+    """The snowflake shown over a chilled enemy in the colour-blind-safe look: white on a dark
+    disc, so it reads by shape and brightness whatever colours the player sees."""
+    size, c = 48, 24
+    out = circle(c, c, 21, INK, 0)
+    arms = ""
+    for i in range(6):
+        a = math.pi / 3 * i
+        ca, sa = math.cos(a), math.sin(a)
+        x1, y1 = c + ca * 15, c + sa * 15
+        arms += f"M{n(c)} {n(c)} L{n(x1)} {n(y1)} "
+        # The two barbs on each arm, pointing outwards.
+        bx, by = c + ca * 9, c + sa * 9
+        for turn in (-1, 1):
+            b = a + turn * math.pi / 4
+            arms += f"M{n(bx)} {n(by)} L{n(bx + math.cos(b) * 6)} {n(by + math.sin(b) * 6)} "
+    out += (f'<path d="{arms.strip()}" fill="none" stroke="#FFFFFF" stroke-width="3.5" '
+            f'stroke-linecap="round"/>')
+    out += (f'<circle cx="{n(c)}" cy="{n(c)}" r="19" fill="none" stroke="#FFFFFF" stroke-opacity="0.85" '
+            f'stroke-width="2.5"/>\n')
+    write_text("art/effects/chill_mark.svg", svg(size, size, out))
+
+
 def star():
     w = h = 48
     pts = []
@@ -282,6 +305,7 @@ def main():
     puff("smoke", "#E6E2DC")
     flame_tongue()
     shard()
+    chill_mark()
     star()
     ring()
     splinter()

@@ -167,14 +167,16 @@ def effects():
                   startSize=[0.1, 0.18], startColor="#FFD36AE6", endColor="#E0401000", endSizeFactor=0.4,
                   sprite="img:art/effects/flame", sortingOrder=5),
     ], position=[0, 0.3]))
-    # Chilling: frost glitter drifting down around the enemy.
+    # Chilling: frost glitter drifting down around the enemy. In the colour-blind-safe look a
+    # snowflake beside its body says "chilled" by shape too (SmartIce shows it).
     write("effects/smart_ice", obj("SmartIce", [
-        comp("SmartIce", tags=["Enemy"]),
+        comp("SmartIce", tags=["Enemy"], mark="@Mark"),
         particles(playOnAwake=True, loop=True, rateOverTime=10, maxParticles=14, direction=-90,
                   spreadAngle=90, radius=0.22, startLifetime=[0.5, 0.8], startSpeed=[0.1, 0.3],
                   startSize=[0.06, 0.12], startSpin=[-90, 90], startColor="#E8FBFFFF", endColor="#9FE3F200",
                   sprite="img:art/effects/ice_shard", sortingOrder=5),
-    ], position=[0, 0.35]))
+    ], [obj("Mark", [sprite("art/effects/chill_mark", [0.34, 0.34], order=6, layer="Effect")],
+            active=False, position=[0.3, 0.02])], position=[0, 0.35]))
 
 
 # --- Projectiles ---------------------------------------------------------------------------------

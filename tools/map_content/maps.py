@@ -205,8 +205,10 @@ def next_wave_marker():
         {"type": "RectTransform", "pivot": [0, 0.5], "anchoredPosition": [0, 0],
          "sizeDelta": [MARKER_PAD + MARKER_SLOT * MARKER_SLOTS, MARKER_HEIGHT]},
         {"type": "Image", "sprite": "img:art/ui/toast_plate", "raycastTarget": False}], "children": slots}
+    # KeepScreenSize: the marker is interface, the same size on screen however close the camera.
     return {"name": "NextWave", "components": [
         {"type": "NextWaveMarker"},
+        {"type": "KeepScreenSize"},
         {"type": "NextWaveRow", "frame": "@Canvas", "plate": "@Canvas/Plate:RectTransform",
          "faces": [f"@Canvas/Plate/Face{i}:Image" for i in range(MARKER_SLOTS)],
          "counts": [f"@Canvas/Plate/Count{i}:Label" for i in range(MARKER_SLOTS)],

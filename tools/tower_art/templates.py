@@ -73,13 +73,16 @@ def image(sprite, hit=False, color=None):
     return i
 
 
-def price_tag(text_colour=None):
+def price_tag(text_colour=None, short_mark=False):
     label = {"type": "Label", "text": "", "fontSize": 30, "bold": True, "alignment": "MiddleCenter",
              "outline": INK, "raycastTarget": False}
     if text_colour:
         label["color"] = text_colour
-    return {"name": "Tag", "components": [rect((92, 40), (0, -52)), image("price_tag")],
-            "children": [{"name": "Price", "components": [rect((92, 40)), label]}]}
+    children = [{"name": "Price", "components": [rect((92, 40)), label]}]
+    if short_mark:
+        children.append({"name": "Short", "active": False, "components": [
+            rect((40, 40), (-60, 0)), {"type": "Image", "sprite": "img:art/ui/mark_short", "raycastTarget": False}]})
+    return {"name": "Tag", "components": [rect((92, 40), (0, -52)), image("price_tag")], "children": children}
 
 
 def icon(name, pos, action, children):
@@ -134,10 +137,12 @@ def ring_templates():
     name_label = {"type": "Label", "text": "", "fontSize": 21, "bold": True, "alignment": "MiddleCenter",
                   "color": "#FFFFFF", "outline": INK, "raycastTarget": False}
     return {
-        # Hidden until the tower is tapped; pops open on real time (the game slows).
+        # Hidden until the tower is tapped; pops open on real time (the game slows). Drawn the
+        # size it has in the fitted view, however close the camera zooms (KeepScreenSize).
         "ring/Ring": {"name": "Ring", "active": False, "layer": "UI", "scale": 0.01,
                       "components": [{"type": "Canvas", "sortingOrder": -1},
                                      {"type": "RectTransform", "sizeDelta": [0, 0]},
+                                     {"type": "KeepScreenSize"},
                                      {"type": "RingPreview", "panel": "@Preview", "title": "@Preview/Title:Label",
                                       "numbers": "@Preview/Numbers:Label", "role": "@Preview/Role:Label",
                                       "panelOffset": PREVIEW_OFFSET},
@@ -152,11 +157,12 @@ def ring_templates():
         # empty place's (the copy sets the tower and its picture).
         # The built tower's name (filled in from its template) runs across the top of the icon,
         # inside its square, so the ring takes no more room than its pictures and prices.
+        # In the colour-blind-safe look a cross beside the price says "not enough gold" by shape.
         "ring/Build": icon("Build", TOP, {"type": "TowerActionBuild", "enabledIcon": "@On", "disabledIcon": "@Off",
-                                          "nameTxt": "@Name:Label"},
+                                          "nameTxt": "@Name:Label", "shortMark": "@Tag/Short"},
                            [{"name": "On", "components": [rect(), image("")]},
                             {"name": "Off", "active": False, "components": [rect(), image("locked")]},
-                            price_tag(),
+                            price_tag(short_mark=True),
                             {"name": "Name", "components": [rect((ICON, 28), (0, ICON / 2 - 14)), name_label]}]),
         "ring/Sell": icon("Sell", BOTTOM, {"type": "TowerActionSell", "enabledIcon": "@On",
                                            "priceSell": "@Tag/Price:Label"},

@@ -181,6 +181,23 @@ def g_book():
             f'<path d="M60 34 L68 34 L68 70 L64 64 L60 70 Z" fill="#D8453A" {O} stroke-width="3"/>')
 
 
+def g_eye():
+    """The colour-blind-safe switch: an eye, its iris split into the safe look's blue and orange."""
+    return (f'<path d="M10 64 C30 32 98 32 118 64 C98 96 30 96 10 64 Z" {W}/>'
+            f'<path d="M64 38 A26 26 0 0 0 64 90 Z" fill="#3F7FD0" {O} stroke-width="5"/>'
+            f'<path d="M64 38 A26 26 0 0 1 64 90 Z" fill="#E69F00" {O} stroke-width="5"/>'
+            f'<circle cx="64" cy="64" r="10" fill="{OUTLINE}"/>'
+            f'<circle cx="58" cy="57" r="4" fill="#FFFFFF"/>')
+
+
+def mark_short():
+    """Beside a ring price the purse cannot pay, in the colour-blind-safe look: a white cross
+    on a dark disc, read by shape and brightness, not by hue."""
+    return svg(64, 64, f'<circle cx="32" cy="32" r="27" fill="{OUTLINE}" stroke="#FFFFFF" stroke-width="4"/>'
+                       f'<path d="M21 21 L43 43 M43 21 L21 43" stroke="#FFFFFF" stroke-width="8" '
+                       f'stroke-linecap="round"/>\n')
+
+
 def icon(glyph):
     return svg(128, 128, glyph + "\n")
 
@@ -327,8 +344,10 @@ def main():
     write_text("art/ui/button_close.svg", round_button("#E0533A", g_cross()))
     for name, glyph in (("close", g_cross), ("play", g_play), ("pause", g_pause), ("restart", g_restart),
                         ("home", g_home), ("settings", g_settings), ("music", g_music), ("sound", g_sound),
-                        ("check", g_check), ("ranking", g_ranking), ("star", g_star), ("skull", g_skull)):
+                        ("check", g_check), ("ranking", g_ranking), ("star", g_star), ("skull", g_skull),
+                        ("colour", g_eye)):
         write_text(f"art/ui/icon_{name}.svg", icon(glyph()))
+    write_text("art/ui/mark_short.svg", mark_short())
     write_text("art/ui/settings_button.svg", round_button("#3F9ADB", g_settings()))
     write_text("art/ui/book_button.svg", round_button("#B0703A", g_book()))
     for name, fill in (("blue", "#3F9ADB"), ("purple", "#9A5CE0"), ("green", "#6FB33A"), ("orange", "#F0A728")):

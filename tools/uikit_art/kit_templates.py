@@ -12,6 +12,7 @@ Object paths the code relies on (keep them when moving things around):
 import json, os, sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentlib import tables  # noqa: E402
 from contentlib.output import CONTENT, write_text  # noqa: E402
 
 OUT = os.path.join(CONTENT, "templates", "Brindlecove")
@@ -162,7 +163,7 @@ def dialog_confirm():
     return dialog_root("DialogConfirm", control, [dim(), panel])
 
 
-def switch_row(name, y, sprite, text, word, method):
+def switch_row(name, y, sprite, text, word, method, size=48):
     path = f"Panel/{name}"
     toggle = obj(name, [rect(250, y, 200, 100), image("ui/switch_off"),
                         {"type": "ShrinkToggleButton", "isOn": True, "targetGraphic": f"@{path}:Image",
@@ -170,7 +171,8 @@ def switch_row(name, y, sprite, text, word, method):
                          "onValueChanged": calls("@:DialogSetting", method)}],
                  [obj("On", [stretch(), image("ui/switch_on", raycast=False)])])
     return [obj(name + "Icon", [rect(-300, y, 100, 100), image("ui/" + sprite, raycast=False)]),
-            obj(name + "Label", [rect(-40, y, 380, 90), label(text, word, 48, BROWN, None, align="MiddleLeft")]),
+            obj(name + "Label", [rect(-40, y, 380, 90), label(text, word, size, BROWN, None, align="MiddleLeft",
+                                                             **({"wrap": True} if size < 48 else {}))]),
             toggle]
 
 
@@ -188,32 +190,49 @@ def volume_slider(name, y):
 
 
 def dialog_setting():
-    # Each sound has its switch and, below it, its volume (VolumeControl keeps both volumes).
-    rows = (switch_row("ToggleMusic", 190, "icon_music", "Music", "Music", "onToggleMusicBG")
-            + [volume_slider("SliderMusic", 110)]
-            + switch_row("ToggleSound", 20, "icon_sound", "Sound effects", "SoundEffect", "onToggleSoundEffect")
-            + [volume_slider("SliderSound", -60)])
-    panel = obj("Panel", [rect(0, 0, 900, 720), image("ui/dialog_board")], [
-        ribbon("Settings", "Setting", 338, sprite="ui/dialog_ribbon_blue"),
+    # Each sound has its switch and, below it, its volume (VolumeControl keeps both volumes);
+    # then the colour-blind-safe look (ColourSafe), a switch alone.
+    rows = (switch_row("ToggleMusic", 250, "icon_music", "Music", "Music", "onToggleMusicBG")
+            + [volume_slider("SliderMusic", 170)]
+            + switch_row("ToggleSound", 80, "icon_sound", "Sound effects", "SoundEffect", "onToggleSoundEffect")
+            + [volume_slider("SliderSound", 0)]
+            + switch_row("ToggleColour", -90, "icon_colour", "Colour-blind safe", "ColourSafe", "onToggleColourSafe",
+                         size=36))
+    panel = obj("Panel", [rect(0, -10, 900, 800), image("ui/dialog_board")], [
+        ribbon("Settings", "Setting", 348, sprite="ui/dialog_ribbon_blue"),
         *rows,
-        button("BtnLanguage", "Panel/BtnLanguage", -200, -215, 380, 120, "ui/button_blue",
+        button("BtnLanguage", "Panel/BtnLanguage", -200, -255, 380, 120, "ui/button_blue",
                calls("@Panel/BtnLanguage:BtnLanguage", "ShowDialog"),
                [caption("Language", "Language", 0, 6, 340, 90, 46)],
                extra=[{"type": "BtnLanguage", "dialogLanguage": "res:templates/DialogLanguage"}]),
-        button("BtnRate", "Panel/BtnRate", 200, -215, 380, 120, "ui/button_orange",
+        button("BtnRate", "Panel/BtnRate", 200, -255, 380, 120, "ui/button_orange",
                calls("@:DialogSetting", "rateGame"),
                [caption("Rate the game", "RateGame", 0, 6, 340, 90, 40)]),
-        close_button("Panel/BtnClose", 410, 320, calls("@:DialogSetting", "Close")),
+        close_button("Panel/BtnClose", 410, 360, calls("@:DialogSetting", "Close")),
     ])
-    # The keyboard's shortcuts, on one line over the board (the menus' banner ad takes the bottom).
-    keys = obj("Keys", [rect(0, 430, 1800, 80), label("Keys: Space next wave · P pause · Tab speed · 1 2 3 spells · "
-                                                       "Esc back · F3 frame times · F11 full screen", "SettingsKeys", 30)])
+    # The keyboard's shortcuts, on up to two lines over the board (the menus' banner ad takes the
+    # bottom); the longest languages wrap once, clear of the title's ribbon.
+    keys = obj("Keys", [rect(0, 462, 1800, 72), label("Keys: Space next wave · P pause · Tab speed · 1 2 3 spells · "
+                                                       "+/- or wheel zoom · Esc back · F3 frame times · F11 full screen",
+                                                       "SettingsKeys", 26)])
     return dialog_root("DialogSetting", {"type": "DialogSetting",
                                          "toggleMusic": "@Panel/ToggleMusic:ShrinkToggleButton",
-                                         "toggleSoundEffect": "@Panel/ToggleSound:ShrinkToggleButton"},
+                                         "toggleSoundEffect": "@Panel/ToggleSound:ShrinkToggleButton",
+                                         "toggleColourSafe": "@Panel/ToggleColour:ShrinkToggleButton"},
                        [dim(), panel, keys],
                        extra=[{"type": "VolumeControl", "sound": "@Panel/SliderSound:Slider",
                                "music": "@Panel/SliderMusic:Slider"}])
+
+
+def palette():
+    """The colours that carry meaning, in both looks (tables/palette.json; ColourSafe reads it)."""
+    table = tables.load("palette")
+    looks = {"": table.section("standard"), "Safe": table.section("safe")}
+    fields = {"type": "Palette"}
+    for meaning in ("chill", "priceAffordable", "priceShort"):
+        for suffix, look in looks.items():
+            fields[meaning + suffix] = look[meaning]
+    return obj("Palette", [fields])
 
 
 def dialog_rate():
@@ -496,7 +515,8 @@ def main():
                        ("VictoryDialog", victory_dialog), ("DefeatMenu", defeat_menu),
                        ("CritText", crit_text), ("Coin", coin), ("CoinDrop", coin_drop),
                        ("Confetti", confetti), ("MessageBubble", message_bubble),
-                       ("UnitBook", unit_book), ("BookItem", book_item), ("FirstMeetCard", first_meet_card)):
+                       ("UnitBook", unit_book), ("BookItem", book_item), ("FirstMeetCard", first_meet_card),
+                       ("Palette", palette)):
         write_text(os.path.join(OUT, name + ".json"), dumps(make()) + "\n")
 
 

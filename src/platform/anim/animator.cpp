@@ -128,13 +128,16 @@ void Animator::Update() {
   const Clip* clip = CurrentClip();
   if (!clip) return;
   float dt = (unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) * speed;
+  const bool ended = time_ >= clip->length;
   time_ += dt;
   if (clip->loop) {
     float len = std::max(clip->length, 1e-4f);
     Apply(*clip, std::fmod(time_, len));
     return;
   }
-  Apply(*clip, std::min(time_, clip->length));
+  // A finished clip wrote its last pose when it ended and holds it without writing again,
+  // so whatever sets the same property afterwards (a zoomed ring's size) keeps its value.
+  if (!ended) Apply(*clip, std::min(time_, clip->length));
   if (time_ < clip->length) return;
   for (const Transition& tr : transitions)
     if (tr.trigger.empty() && (tr.from == state_ || tr.from == "*")) {

@@ -54,6 +54,11 @@ bool Input::mousePresent() {
   return s ? s->mousePresent() : false;
 }
 
+float Input::mouseScrollDelta() {
+  InputSystem* s = InputSystem::Current();
+  return s ? s->wheel() : 0.0f;
+}
+
 bool Input::GetKey(Key key) {
   InputSystem* s = InputSystem::Current();
   return s && key != Key::None && s->keyHeld(key);
@@ -91,12 +96,13 @@ Key Input::KeyFromName(std::string_view name) {
     }
     return f >= 1 && f <= 12 ? static_cast<Key>(static_cast<int>(Key::F1) + f - 1) : Key::None;
   }
-  static const std::array<std::pair<std::string_view, Key>, 15> kNames = {{
+  static const std::array<std::pair<std::string_view, Key>, 20> kNames = {{
       {"escape", Key::Escape}, {"esc", Key::Escape}, {"back", Key::Back},
       {"return", Key::Return}, {"enter", Key::Return}, {"space", Key::Space},
       {"backspace", Key::Backspace}, {"delete", Key::Delete}, {"tab", Key::Tab},
       {"left", Key::Left}, {"right", Key::Right}, {"up", Key::Up}, {"down", Key::Down},
-      {"home", Key::Home}, {"end", Key::End},
+      {"home", Key::Home}, {"end", Key::End}, {"minus", Key::Minus}, {"equals", Key::Equals},
+      {"plus", Key::Plus}, {"kp_plus", Key::KeypadPlus}, {"kp_minus", Key::KeypadMinus},
   }};
   for (const auto& [text, key] : kNames)
     if (n == text) return key;

@@ -40,6 +40,9 @@ enum class Key {
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
   Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  /// The main keyboard's '-', '=' (unshifted '+' on most layouts) and '+' (its own key on
+  /// some layouts), and the keypad's '+' and '-'.
+  Minus, Equals, Plus, KeypadPlus, KeypadMinus,
   Count
 };
 
@@ -63,6 +66,9 @@ class Input {
   static Vector2 mousePosition();
   /// Whether a mouse is attached (true on desktop; the app clears it on touch devices).
   static bool mousePresent();
+  /// Wheel turned in this frame, in notches (fractions from smooth wheels and touchpads):
+  /// positive away from the player ("up"), negative towards. 0 when it did not turn.
+  static float mouseScrollDelta();
 
   static bool GetKey(Key key);
   /// Pressed in this frame (true for exactly one frame per press).
@@ -82,7 +88,8 @@ class Input {
     return ScreenFromTopLeft(screen, screenHeight);
   }
 
-  /// The key named in a script ("back", "escape", "space", "a", "f1", "0" …; any case);
+  /// The key named in a script ("back", "escape", "space", "a", "f1", "0", "minus",
+  /// "equals", "plus", "kp_plus", "kp_minus" …; any case);
   /// Key::None when unknown.
   static Key KeyFromName(std::string_view name);
 };

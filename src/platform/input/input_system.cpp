@@ -51,6 +51,11 @@ void InputSystem::InjectText(std::string utf8) {
   queue_.emplace_back(Kind::Text, 0, false, TouchPhase::Began, Vector2{}, std::move(utf8));
 }
 
+void InputSystem::InjectWheel(float notches) {
+  if (notches == 0 || !(notches == notches)) return;  // nothing turned, or not a number
+  queue_.emplace_back(Kind::Wheel, 0, false, TouchPhase::Began, Vector2{0, notches});
+}
+
 void InputSystem::InjectTap(Vector2 screenPos) {
   InjectMouseButton(0, true, screenPos);
   InjectMouseButton(0, false, screenPos);
@@ -132,6 +137,11 @@ Key InputSystem::KeyFromSdlKeycode(int32_t k) {
     case SDLK_DOWN: return Key::Down;
     case SDLK_HOME: return Key::Home;
     case SDLK_END: return Key::End;
+    case SDLK_MINUS: return Key::Minus;
+    case SDLK_EQUALS: return Key::Equals;
+    case SDLK_PLUS: return Key::Plus;
+    case SDLK_KP_PLUS: return Key::KeypadPlus;
+    case SDLK_KP_MINUS: return Key::KeypadMinus;
     default: return Key::None;
   }
 }
@@ -153,6 +163,7 @@ void InputSystem::FrameStart() {
   canceled_.fill(false);
   for (KeyState& k : keys_) k.down = k.up = k.changed = false;
   text_.clear();
+  wheel_ = 0;
   mousePrevious_ = mouse_;
 
   while (!queue_.empty()) {
@@ -202,6 +213,9 @@ bool InputSystem::Apply(const Event& e) {
     }
     case Kind::Text:
       text_ += e.text;
+      return true;
+    case Kind::Wheel:
+      wheel_ += e.position.y;
       return true;
     case Kind::FocusLost:
       return ReleaseAll();

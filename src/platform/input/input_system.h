@@ -42,6 +42,9 @@ class InputSystem : public EngineSystem {
   void InjectTouch(int fingerId, TouchPhase phase, Vector2 screenPos);
   void InjectKey(Key key, bool down);
   void InjectText(std::string utf8);
+  /// The wheel turned by `notches` (positive away from the player). Turns within one frame
+  /// add up; a wheel never waits for the next frame.
+  void InjectWheel(float notches);
   /// Left button down at `screenPos` in the next frame, up in the frame after.
   void InjectTap(Vector2 screenPos);
   /// Left button down at `from` in the next frame; then in each of `frames` (at least 1)
@@ -63,6 +66,9 @@ class InputSystem : public EngineSystem {
                  float width, float height);
   void FeedKey(Key key, bool down);
   void FeedText(std::string utf8);
+  /// A wheel event as SDL reports it: `y` notches, positive away from the player unless
+  /// the system `flipped` it (natural scrolling), in which case SDL's sign is inverted.
+  void FeedWheel(float y, bool flipped) { InjectWheel(flipped ? -y : y); }
   /// The window lost the focus: held buttons and keys are released and touches canceled.
   void FeedFocusLost();
   void SetMousePresent(bool present) { mousePresent_ = present; }
@@ -84,6 +90,8 @@ class InputSystem : public EngineSystem {
   bool keyDown(Key key) const { return keys_[Index(key)].down; }
   bool keyUp(Key key) const { return keys_[Index(key)].up; }
   const std::string& inputString() const { return text_; }
+  /// Notches the wheel turned this frame.
+  float wheel() const { return wheel_; }
   /// Marks this frame's press of `key` as handled: for the rest of the frame it does not
   /// read as pressed. For overlays that take a key before the game does (a full-screen ad
   /// closing on the back key).
@@ -92,7 +100,7 @@ class InputSystem : public EngineSystem {
   size_t pending() const { return queue_.size(); }
 
  private:
-  enum class Kind : uint8_t { MouseButton, MouseMove, Touch, Key, Text, Break, FocusLost };
+  enum class Kind : uint8_t { MouseButton, MouseMove, Touch, Key, Text, Wheel, Break, FocusLost };
   struct Event {
     Kind kind;
     int code;  // button, finger or key
@@ -131,6 +139,7 @@ class InputSystem : public EngineSystem {
   std::array<bool, kMouseButtons> held_{}, down_{}, up_{}, buttonChanged_{}, canceled_{};
   std::array<KeyState, static_cast<size_t>(Key::Count)> keys_{};
   Vector2 mouse_, mousePrevious_;
+  float wheel_ = 0;
   bool mousePresent_ = true;
   std::string text_;
   std::vector<std::pair<int64_t, int>> deviceFingers_;  // SDL finger id → our finger id

@@ -57,6 +57,17 @@ class WindowEvents : public EngineSystem {
             input->FeedMouseMove(static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y),
                                  static_cast<float>(Screen::height()));
           break;
+        case SDL_MOUSEWHEEL:
+          if (input && ev.wheel.which != SDL_TOUCH_MOUSEID) {
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+            // Smooth wheels and touchpads report fractions of a notch.
+            float notches = ev.wheel.preciseY;
+#else
+            float notches = static_cast<float>(ev.wheel.y);
+#endif
+            input->FeedWheel(notches, ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED);
+          }
+          break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION:

@@ -10,6 +10,7 @@
 #include "platform/input/input_system.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
+#include "platform/render/screen.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_layout.h"
 #include "platform/script/scene_dump.h"
@@ -220,6 +221,22 @@ void ScriptDriver::AddBuiltins() {
     input->InjectKey(key, true);
     input->InjectFrameBreak();
     input->InjectKey(key, false);
+    engine_.Frame(kFrame);
+    engine_.Frame(kFrame);
+    return "";
+  });
+  Add("wheel", [this](const Args& a) -> std::string {
+    const char* usage = "usage: wheel NOTCHES [X Y] (positive: away from the player)";
+    InputSystem* input = InputSystem::Current();
+    float notches = 0, x = 0, y = 0;
+    if ((a.size() != 1 && a.size() != 3) || !ScriptNumber::Parse(a[0], notches)) return usage;
+    if (a.size() == 3 && (!ScriptNumber::Parse(a[1], x) || !ScriptNumber::Parse(a[2], y))) return usage;
+    if (!input) return "no input system";
+    // The pointer rests on the world point, or the middle of the screen, as it turns.
+    Vector2 at{Screen::width() * 0.5f, Screen::height() * 0.5f};
+    if (a.size() == 3 && !WorldToScreen({x, y}, at)) return "no camera to aim with";
+    input->InjectMouseMove(at);
+    input->InjectWheel(notches);
     engine_.Frame(kFrame);
     engine_.Frame(kFrame);
     return "";

@@ -111,6 +111,26 @@ TEST(AnimatorTest, KeysAreInterpolatedBetweenTimes) {
   EXPECT_NEAR(f.lid->transform()->localPosition().x, 6, 1e-4);
 }
 
+TEST(AnimatorTest, AFinishedClipEndsOnItsLastPoseAndThenLeavesItAlone) {
+  AnimatorFixture f(R"({
+    "defaultState": "Pop",
+    "clips": [{"name": "Pop", "length": 0.25, "tracks": [
+      {"path": "", "property": "scale", "keys": [[0, 0.5], [0.25, 1]]}]}],
+    "transitions": []
+  })");
+  f.Step();
+  EXPECT_LT(f.chest->transform()->localScale().x, 1);
+  f.Step(2);  // past the end: the last key, exactly
+  EXPECT_FLOAT_EQ(f.chest->transform()->localScale().x, 1);
+  // Something else sizes the object now (a zoomed camera's ring): the pose is not forced back.
+  f.chest->transform()->SetLocalScale({0.5f, 0.5f, 1});
+  f.Step(3);
+  EXPECT_FLOAT_EQ(f.chest->transform()->localScale().x, 0.5f);
+  f.animator->Play("Pop");  // played again, it animates again
+  f.Step(5);
+  EXPECT_FLOAT_EQ(f.chest->transform()->localScale().x, 1);
+}
+
 TEST(AnimatorTest, FillAmountKeysDriveAnImage) {
   AnimatorFixture f(R"({
     "defaultState": "Drain",

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,27 @@ TEST_F(InputTest, TypedTextLastsOneFrame) {
   EXPECT_EQ(Input::inputString(), "");
 }
 
+TEST_F(InputTest, WheelTurnsAddUpWithinAFrameAndLastOneFrame) {
+  input.InjectWheel(1);
+  input.InjectWheel(0.25f);  // a touchpad's fraction
+  input.InjectMouseButton(0, true, {5, 5});
+  input.InjectFrameBreak();
+  input.InjectWheel(-2);
+  engine.Frame(1.0f / 60);
+  EXPECT_FLOAT_EQ(Input::mouseScrollDelta(), 1.25f);
+  EXPECT_TRUE(Input::GetMouseButtonDown(0)) << "a turn holds back nothing queued with it";
+  engine.Frame(1.0f / 60);
+  EXPECT_FLOAT_EQ(Input::mouseScrollDelta(), -2) << "after a frame break: the next frame";
+  engine.Frame(1.0f / 60);
+  EXPECT_FLOAT_EQ(Input::mouseScrollDelta(), 0);
+  // The window's own: natural scrolling flips SDL's sign back to ours; no turn is nothing.
+  input.FeedWheel(3, true);
+  input.InjectWheel(std::nanf(""));
+  engine.Frame(1.0f / 60);
+  EXPECT_FLOAT_EQ(Input::mouseScrollDelta(), -3);
+  EXPECT_EQ(input.pending(), 0u);
+}
+
 TEST_F(InputTest, FedWindowEventsAreFlippedToABottomLeftOrigin) {
   input.FeedMouseButton(3, true, 100, 20, 600);  // SDL's right button, 20 px from the top
   engine.Frame(1.0f / 60);
@@ -255,7 +277,8 @@ TEST(InputNamesTest, ScriptAndSdlKeysMapToOurKeys) {
   const Case cases[] = {{"back", Key::Back}, {"ESCAPE", Key::Escape}, {"space", Key::Space},
                         {"a", Key::A}, {"Z", Key::Z}, {"0", Key::Alpha0}, {"f1", Key::F1},
                         {"F12", Key::F12}, {"f13", Key::None}, {"", Key::None},
-                        {"nonsense", Key::None}};
+                        {"nonsense", Key::None}, {"minus", Key::Minus}, {"Equals", Key::Equals},
+                        {"plus", Key::Plus}, {"kp_plus", Key::KeypadPlus}, {"kp_minus", Key::KeypadMinus}};
   for (const Case& c : cases) EXPECT_EQ(Input::KeyFromName(c.name), c.key) << c.name;
   // SDL keycodes by value: the tests do not include SDL. Keys without a character are
   // their scancode with bit 30 set.
@@ -266,6 +289,11 @@ TEST(InputNamesTest, ScriptAndSdlKeysMapToOurKeys) {
   EXPECT_EQ(InputSystem::KeyFromSdlKeycode('7'), Key::Alpha7);
   EXPECT_EQ(InputSystem::KeyFromSdlKeycode(kScancodeKey | 62), Key::F5);
   EXPECT_EQ(InputSystem::KeyFromSdlKeycode(kScancodeKey | 57), Key::None);  // caps lock
+  EXPECT_EQ(InputSystem::KeyFromSdlKeycode('-'), Key::Minus);
+  EXPECT_EQ(InputSystem::KeyFromSdlKeycode('='), Key::Equals);
+  EXPECT_EQ(InputSystem::KeyFromSdlKeycode('+'), Key::Plus);
+  EXPECT_EQ(InputSystem::KeyFromSdlKeycode(kScancodeKey | 87), Key::KeypadPlus);
+  EXPECT_EQ(InputSystem::KeyFromSdlKeycode(kScancodeKey | 86), Key::KeypadMinus);
 }
 
 TEST(InputNoEngineTest, QueriesWithoutAnEngineReadAsNothing) {

@@ -1,0 +1,7 @@
+#include "uikit/palette.h"
+
+namespace wl {
+
+WL_REGISTER_COMPONENT(Palette);
+
+}  // namespace wl
