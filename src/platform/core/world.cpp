@@ -344,17 +344,26 @@ void World::EndOfFrame(double gameTime) {
   for (auto& l : loads) LoadSceneNow(l.name, l.mode);
 }
 
-void World::Compact() {
+void World::Compact(bool all) {
   if (!needsCompact_) return;
+  // Objects are listed to everyone (objects()): no gaps left between frames.
   std::erase(objects_, nullptr);
   for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->registryIndex_ = static_cast<int>(i);
-  std::erase(behaviours_, nullptr);
-  for (size_t i = 0; i < behaviours_.size(); ++i)
-    behaviours_[i]->worldIndex_ = static_cast<int>(i);
+  // The component lists are ours and skip gaps; closing them touches every component, so a
+  // crowd where a few shots die each frame closes them now and then, order kept.
+  auto due = [all](size_t gaps, size_t size) { return gaps > 0 && (all || gaps * 4 >= size); };
+  if (due(behaviourGaps_, behaviours_.size())) {
+    std::erase(behaviours_, nullptr);
+    for (size_t i = 0; i < behaviours_.size(); ++i)
+      behaviours_[i]->worldIndex_ = static_cast<int>(i);
+    behaviourGaps_ = 0;
+  }
   for (int k = 0; k < Component::kCallCount; ++k) {
     std::vector<Component*>& list = calls_[k];
+    if (!due(callGaps_[k], list.size())) continue;
     std::erase(list, nullptr);
     for (size_t i = 0; i < list.size(); ++i) list[i]->callIndex_[k] = static_cast<int>(i);
+    callGaps_[k] = 0;
   }
   needsCompact_ = false;
 }
@@ -379,7 +388,7 @@ bool World::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
     for (auto& s : scenes_)
       if (!s->persistent) old.push_back(s.get());
     for (Scene* s : old) UnloadScene(s);
-    Compact();
+    Compact(true);
   }
   auto scene = std::make_unique<Scene>(name);
   Scene* s = scene.get();
@@ -441,13 +450,17 @@ void World::AddToLists(Component* c) {
 
 void World::RemoveFromLists(Component* c) {
   if (c->worldIndex_ >= 0 && c->worldIndex_ < static_cast<int>(behaviours_.size()) &&
-      behaviours_[static_cast<size_t>(c->worldIndex_)] == c)
+      behaviours_[static_cast<size_t>(c->worldIndex_)] == c) {
     behaviours_[static_cast<size_t>(c->worldIndex_)] = nullptr;
+    ++behaviourGaps_;
+  }
   c->worldIndex_ = -1;
   for (int k = 0; k < Component::kCallCount; ++k) {
     int& at = c->callIndex_[k];
-    if (at >= 0 && at < static_cast<int>(calls_[k].size()) && calls_[k][static_cast<size_t>(at)] == c)
+    if (at >= 0 && at < static_cast<int>(calls_[k].size()) && calls_[k][static_cast<size_t>(at)] == c) {
       calls_[k][static_cast<size_t>(at)] = nullptr;
+      ++callGaps_[k];
+    }
     at = -1;
   }
   needsCompact_ = true;
@@ -478,6 +491,7 @@ void World::RunCall(int call, Fn fn) {
     if ((c->noCall_ & bit) && c->callIndex_[call] >= 0) {
       list[static_cast<size_t>(c->callIndex_[call])] = nullptr;
       c->callIndex_[call] = -1;
+      ++callGaps_[call];
       needsCompact_ = true;
     }
   }
@@ -528,7 +542,7 @@ void World::Clear() {
   delayed_.clear();
   pendingStart_.clear();
   pendingLoads_.clear();
-  Compact();
+  Compact(true);
 }
 
 }  // namespace wl

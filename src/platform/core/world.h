@@ -104,7 +104,9 @@ class World {
   void DestroyNow(GameObject* object);
   void DestroyComponentNow(Component* component);
   void UnloadScene(Scene* scene);
-  void Compact();
+  /// Closes the gaps of destroyed objects; the component lists only once a quarter of a
+  /// list is gaps (or with `all`), since every component is touched to close them.
+  void Compact(bool all = false);
   void AddToLists(Component* c);
   void RemoveFromLists(Component* c);
   template <class Fn>
@@ -128,6 +130,9 @@ class World {
   double levelLoadTime_ = 0;
   uint64_t nextSerial_ = 1;
   bool needsCompact_ = false;
+  // Empty slots in behaviours_ and in each of calls_ (they are skipped until compacted).
+  size_t behaviourGaps_ = 0;
+  size_t callGaps_[3] = {0, 0, 0};
 };
 
 }  // namespace wl

@@ -78,6 +78,15 @@ void ParticleSystem::Stop() { playing_ = false; }
 
 void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
 
+const std::vector<ParticleSystem::Particle>& ParticleSystem::particles() const {
+  // A colour follows from the particle's age alone; a headless frame never asks for it.
+  if (colorsStale_) {
+    for (Particle& p : particles_) p.color = Color::Lerp(startColor, endColor, p.age / p.lifetime);
+    colorsStale_ = false;
+  }
+  return particles_;
+}
+
 float ParticleSystem::SizeOf(const Particle& p) const {
   return p.size * Mathf::Lerp(1, endSizeFactor, p.lifetime > 0 ? p.age / p.lifetime : 1);
 }
@@ -93,8 +102,8 @@ void ParticleSystem::Emit(int count) {
     float a = (direction + NextRandom(-spreadAngle * 0.5f, spreadAngle * 0.5f)) * kDeg2Rad;
     Vector2 dir = toWorld.TransformVector({std::cos(a), std::sin(a)}).normalized();
     float r = radius > 0 ? NextRandom(0.0f, radius) : 0.0f;
-    float ra = NextRandom(0.0f, 2 * kPi);
-    p.position = Vector2{origin.x + std::cos(ra) * r, origin.y + std::sin(ra) * r};
+    float ra = NextRandom(0.0f, 2 * kPi);  // drawn even at the centre: the stream stays the same
+    p.position = r > 0 ? Vector2{origin.x + std::cos(ra) * r, origin.y + std::sin(ra) * r} : origin;
     p.velocity = dir * NextRandom(startSpeed.x, startSpeed.y);
     p.lifetime = std::max(0.01f, NextRandom(startLifetime.x, startLifetime.y));
     p.size = NextRandom(startSize.x, startSize.y);
@@ -120,9 +129,9 @@ void ParticleSystem::Simulate(float dt) {
     if (drag > 0) p.velocity *= std::max(0.0f, 1 - drag * dt);
     p.position += p.velocity * dt;
     p.rotation += p.spin * dt;
-    p.color = Color::Lerp(startColor, endColor, p.age / p.lifetime);
     ++i;
   }
+  colorsStale_ = !particles_.empty();
   // The frame may run past the end of a cycle: each stretch up to a cycle's end fires the
   // bursts it passes, so a looping burst at time 0 fires every cycle.
   const float cycle = std::max(duration, 0.001f);

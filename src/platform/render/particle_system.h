@@ -70,7 +70,9 @@ class ParticleSystem : public Renderer {
   /// Not emitting and no particle alive.
   bool isStopped() const { return !playing_ && particles_.empty(); }
   int particleCount() const { return static_cast<int>(particles_.size()); }
-  const std::vector<Particle>& particles() const { return particles_; }
+  /// The living particles, their colours brought up to date (only frames that draw or look
+  /// need the colours, so the simulation leaves them to this).
+  const std::vector<Particle>& particles() const;
   /// Advances the simulation (called every frame with game time): ages and moves the
   /// living particles, then emits what this stretch of the cycle asks for.
   void Simulate(float dt);
@@ -89,7 +91,8 @@ class ParticleSystem : public Renderer {
  private:
   void Emit(int count);
   float NextRandom(float min, float max);
-  std::vector<Particle> particles_;
+  mutable std::vector<Particle> particles_;
+  mutable bool colorsStale_ = false;  // particles aged since their colours were set
   bool playing_ = false;
   float time_ = 0;      // seconds into the current cycle
   float emitDebt_ = 0;  // particles owed by rateOverTime, fractions included

@@ -258,6 +258,11 @@ void RenderSystem::Track(Renderer* r) {
   // Equal sorting keys draw in creation order: the object's, then the component's.
   r->sequence_ = (go->serial() << 16) | std::min<uint64_t>(index, 0xFFFF);
   r->list_ = this;
+  if (unsorted_) {
+    r->listIndex_ = static_cast<int>(items_.size());
+    items_.push_back({r, 0, 0, r->sequence_});
+    return;
+  }
   // Newcomers wait on their own list: sorted among themselves and merged in at the next
   // frame, instead of each one sliding down the whole list.
   r->listIndex_ = kArrivalSlot | static_cast<int>(arrivals_.size());
@@ -266,11 +271,21 @@ void RenderSystem::Track(Renderer* r) {
 
 void RenderSystem::Untrack(Renderer* r) {
   if (r->listIndex_ < 0) return;
-  if (r->listIndex_ & kArrivalSlot) arrivals_[static_cast<size_t>(r->listIndex_ & ~kArrivalSlot)].renderer = nullptr;
-  else items_[static_cast<size_t>(r->listIndex_)].renderer = nullptr;
+  if (unsorted_) {
+    // No order to keep: the last one takes the slot.
+    const size_t slot = static_cast<size_t>(r->listIndex_);
+    items_[slot] = items_.back();
+    items_[slot].renderer->listIndex_ = static_cast<int>(slot);
+    items_.pop_back();
+  } else if (r->listIndex_ & kArrivalSlot) {
+    arrivals_[static_cast<size_t>(r->listIndex_ & ~kArrivalSlot)].renderer = nullptr;
+    itemsLeft_ = true;
+  } else {
+    items_[static_cast<size_t>(r->listIndex_)].renderer = nullptr;
+    itemsLeft_ = true;
+  }
   r->list_ = nullptr;
   r->listIndex_ = -1;
-  itemsLeft_ = true;
   // It is not seen any more; the next frame says so (unless it is back by then).
   if (r->visible_) stoppedVisible_.emplace_back(r);
 }
@@ -302,7 +317,30 @@ void Refresh(std::vector<RenderSystem::WorldItem>& items) {
 }
 }  // namespace
 
+void RenderSystem::StopSorting() {
+  if (unsorted_) return;
+  std::erase_if(items_, [](const WorldItem& i) { return i.renderer == nullptr; });
+  for (const WorldItem& item : arrivals_)
+    if (item.renderer) items_.push_back(item);
+  arrivals_.clear();
+  itemsLeft_ = false;
+  for (size_t i = 0; i < items_.size(); ++i) items_[i].renderer->listIndex_ = static_cast<int>(i);
+  unsorted_ = true;
+}
+
+void RenderSystem::ResumeSorting() {
+  if (!unsorted_) return;
+  for (WorldItem& item : items_) {
+    item.layer = item.renderer->sortingLayerIndex();
+    item.order = item.renderer->sortingOrder;
+  }
+  std::sort(items_.begin(), items_.end(), DrawsBefore);
+  for (size_t i = 0; i < items_.size(); ++i) items_[i].renderer->listIndex_ = static_cast<int>(i);
+  unsorted_ = false;
+}
+
 void RenderSystem::SortWorld() {
+  ResumeSorting();
   // The order of the last frame is nearly right: a few units changed their order as they
   // walked, so sorting it again costs about one pass.
   if (itemsLeft_) {
@@ -374,10 +412,11 @@ size_t RenderSystem::PrepareBackdrop(Camera* camera) {
 }
 
 void RenderSystem::DrawWorld(Camera* camera) {
-  SortWorld();
+  const bool frameDry = dryRun_;
+  if (frameDry) StopSorting();
+  else SortWorld();
   stats_.renderers = static_cast<int>(items_.size());
   changes_.clear();
-  const bool frameDry = dryRun_;
   const size_t backdrop = !frameDry && camera ? PrepareBackdrop(camera) : 0;
   for (size_t index = 0; index < items_.size(); ++index) {
     const WorldItem& item = items_[index];
@@ -408,16 +447,23 @@ void RenderSystem::DrawWorld(Camera* camera) {
     if (visible) ++stats_.drawnRenderers;
     if (visible != r->visible_) {
       r->visible_ = visible;
-      changes_.emplace_back(r, visible);
+      changes_.push_back({Ref<Renderer>(r), visible, {r, 0, 0, item.sequence}});
+      if (unsorted_) {
+        changes_.back().key.layer = r->sortingLayerIndex();
+        changes_.back().key.order = r->sortingOrder;
+      }
     }
   }
   dryRun_ = frameDry;
+  if (unsorted_)
+    std::sort(changes_.begin(), changes_.end(),
+              [](const Change& a, const Change& b) { return DrawsBefore(a.key, b.key); });
   // Renderers that stopped running while seen (disabled, deactivated) and are still off.
   for (const Ref<Renderer>& ref : stoppedVisible_) {
     Renderer* r = ref.get();
     if (r && r->listIndex_ < 0 && r->visible_) {
       r->visible_ = false;
-      changes_.emplace_back(r, false);
+      changes_.push_back({Ref<Renderer>(r), false, {}});
     }
   }
   stoppedVisible_.clear();
@@ -448,7 +494,7 @@ void RenderSystem::ReportVisibility() {
   // After drawing: a callback may change the scene, which must not happen mid-list.
   // Every component of the renderer's object hears it (a projectile that removes itself
   // off screen is not the renderer).
-  for (auto& [ref, visible] : changes_) {
+  for (auto& [ref, visible, key] : changes_) {
     Renderer* r = ref.get();
     GameObject* go = r ? r->gameObject() : nullptr;
     if (!go) continue;

@@ -21,6 +21,10 @@
 // The draw list is kept from frame to frame: renderers join it when they start running and
 // leave it when they stop, and it is kept in order by an insertion sort over what moved
 // (sorting orders change a little at a time as units walk), so no frame scans the world.
+// Frames that draw nothing keep it in no order at all (joining at the end, leaving by a
+// swap with the last): only the visibility changes they report are put in draw order, so
+// the callbacks come in the same order as on a drawn frame. The next drawn frame sorts
+// the whole list once.
 //
 // After warm-up a frame allocates nothing: image ids are cached per sprite, skeleton image
 // and texture, labels keep their layout until their text or box changes, and the lists are
@@ -127,6 +131,10 @@ class RenderSystem : public EngineSystem {
   static constexpr int kArrivalSlot = 1 << 30;
   /// Drops the renderers that left, takes the current sorting keys and restores the order.
   void SortWorld();
+  /// Leaves draw order for frames that draw nothing (see the top of this file).
+  void StopSorting();
+  /// Back to draw order: the whole list sorted once.
+  void ResumeSorting();
   /// How many renderers at the start of the draw list the backdrop stands for this frame
   /// (drawn into it first when they changed); 0 draws them all as usual.
   size_t PrepareBackdrop(Camera* camera);
@@ -183,6 +191,7 @@ class RenderSystem : public EngineSystem {
   std::vector<WorldItem> arrivals_;  // started running since the last SortWorld
   std::vector<WorldItem> merged_;    // scratch of the merge
   bool itemsLeft_ = false;           // some slots of items_ are empty
+  bool unsorted_ = false;            // items_ is in no order, without empty slots or arrivals
   std::vector<SkeletonDrawItem> skeletonItems_;
   // The backdrop: what the kept picture shows, and what the bottom of the list showed the
   // frame before (it is kept once it has stayed the same for two frames).
@@ -204,7 +213,12 @@ class RenderSystem : public EngineSystem {
   bool backdropValid_ = false;
   std::vector<Canvas*> canvases_;
   std::vector<Ref<Renderer>> stoppedVisible_;  // left the list while visible
-  std::vector<std::pair<Ref<Renderer>, bool>> changes_;
+  struct Change {
+    Ref<Renderer> renderer;
+    bool visible;
+    WorldItem key;  // where it draws, to report an unsorted frame's changes in draw order
+  };
+  std::vector<Change> changes_;
 };
 
 }  // namespace wl

@@ -172,5 +172,58 @@ TEST_F(LifecycleTest, StartRunsForObjectsMadeDuringStart) {
   EXPECT_EQ(calls, expected);
 }
 
+
+// The update lists close the gaps of destroyed components only now and then; between
+// those times the survivors and the newcomers must still run once each, in creation order,
+// and a component created after a gap must not take its place in the order.
+TEST_F(LifecycleTest, UpdatesStayInCreationOrderWhileDestroyedOnesLeaveGaps) {
+  engine.clock().fixedDeltaTime = 0;  // Update and LateUpdate only
+  std::vector<GameObject*> made;
+  for (int i = 0; i < 12; ++i) made.push_back(Make(("O" + std::to_string(i)).c_str()));
+  engine.Frame(0.02f);
+  std::vector<std::string> alive;
+  for (int i = 0; i < 12; ++i) alive.push_back("O" + std::to_string(i));
+  auto expectUpdates = [&](const char* when) {
+    calls.clear();
+    engine.Frame(0.02f);
+    std::vector<std::string> updates;
+    for (const std::string& c : calls)
+      if (c.ends_with(".Update")) updates.push_back(c.substr(0, c.size() - 7));
+    EXPECT_EQ(updates, alive) << when;
+  };
+  // Too few gaps to close, then enough (a quarter), then all but a few.
+  struct Step {
+    const char* when;
+    std::vector<int> destroy;
+    int add;
+  };
+  const Step steps[] = {{"one gap", {3}, 0},
+                        {"a newcomer behind two gaps", {7}, 1},
+                        {"a quarter of the list gone", {0, 5, 9}, 2},
+                        {"most of it gone", {1, 2, 4, 6, 8, 10}, 1}};
+  int next = 12;
+  for (const Step& step : steps) {
+    for (int i : step.destroy) {
+      Destroy(made[static_cast<size_t>(i)]);
+      std::erase(alive, "O" + std::to_string(i));
+    }
+    engine.Frame(0.02f);  // the destroys happen at its end
+    for (int k = 0; k < step.add; ++k) {
+      const std::string name = "O" + std::to_string(next++);
+      made.push_back(Make(name.c_str()));
+      alive.push_back(name);
+    }
+    engine.Frame(0.02f);  // the newcomers start
+    expectUpdates(step.when);
+  }
+  // The objects themselves are listed without gaps after every frame.
+  calls.clear();
+  Destroy(made[11]);
+  std::erase(alive, "O11");
+  engine.Frame(0.02f);
+  EXPECT_EQ(engine.world().objects().size(), alive.size()) << "no gaps among the objects";
+  for (GameObject* go : engine.world().objects()) EXPECT_NE(go, nullptr);
+}
+
 }  // namespace
 }  // namespace wl

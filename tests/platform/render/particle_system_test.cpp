@@ -205,6 +205,14 @@ TEST(ParticleSystemTest, SizeAndColourFollowTheLife) {
   EXPECT_NEAR(f.ps->SizeOf(p), 0.8f, 1e-4);
   EXPECT_NEAR(p.color.r, 0.5f, 1e-4);
   EXPECT_NEAR(p.color.a, 0.5f, 1e-4);
+  // Colours are brought up to date when read: reading once must not freeze them, and
+  // frames that nobody reads in between still count.
+  f.ps->Simulate(0.1f);
+  f.ps->Simulate(0.15f);
+  const ParticleSystem::Particle& later = f.ps->particles()[0];
+  EXPECT_NEAR(later.color.r, 0.25f, 1e-4);
+  EXPECT_NEAR(later.color.b, 0.75f, 1e-4);
+  EXPECT_NEAR(later.color.a, 0.25f, 1e-4);
 }
 
 TEST(ParticleSystemTest, StartRotationStaysInItsRangeAndAnEmptyRangeKeepsTheSpriteAsDrawn) {

@@ -370,6 +370,85 @@ TEST(RenderSystemTest, ReportsVisibilityChangesToTheObjectsComponents) {
   }
 }
 
+// Writes the names of the objects that came into or out of view, in the order heard.
+std::vector<std::string>* g_visibilityLog = nullptr;
+class VisibilityLogger : public Component {
+ protected:
+  void OnBecameVisible() override { Note("+"); }
+  void OnBecameInvisible() override { Note("-"); }
+
+ private:
+  void Note(const char* sign) {
+    if (g_visibilityLog) g_visibilityLog->push_back(sign + gameObject()->name);
+  }
+};
+WL_REGISTER_COMPONENT(VisibilityLogger);
+
+// Frames that draw nothing keep the draw list in no order; what they report must still
+// come in draw order, the same as a drawn frame's, and a drawn frame after them must draw
+// in order again.
+TEST(RenderSystemTest, FramesThatDrawNothingReportInDrawOrderAndDrawnFramesStayInOrder) {
+  auto run = [](bool draw) {
+    std::vector<std::string> log;
+    g_visibilityLog = &log;
+    RenderFixture f;
+    f.render.SetDrawEveryFrame(draw);
+    // Keys out of creation order; C and D share one key (creation order decides).
+    struct Made {
+      const char* name;
+      const char* layer;
+      int order;
+    };
+    const Made made[] = {{"A", "Default", 3}, {"B", "Foreground", -2}, {"C", "Default", 1},
+                         {"D", "Default", 1}, {"E", "Background", 9}, {"F", "Default", -4}};
+    std::vector<SpriteRenderer*> sprites;
+    for (const Made& m : made) {
+      SpriteRenderer* s = f.MakeSprite(m.name, "test:red", {0, 0}, {1, 1});
+      s->sortingLayerName = m.layer;
+      s->sortingOrder = m.order;
+      s->gameObject()->AddComponent<VisibilityLogger>();
+      sprites.push_back(s);
+    }
+    f.Frame();
+    // Some leave, one comes back, one changes its order, a newcomer joins; all go out of
+    // view and come back.
+    sprites[2]->SetEnabled(false);
+    Destroy(sprites[4]->gameObject());
+    f.Frame();
+    sprites[2]->SetEnabled(true);
+    sprites[0]->sortingOrder = -10;
+    SpriteRenderer* late = f.MakeSprite("G", "test:blue", {0, 0}, {1, 1});
+    late->sortingOrder = 2;
+    late->gameObject()->AddComponent<VisibilityLogger>();
+    f.Frame();
+    f.camera->transform()->SetPosition({50, 0, 0});
+    f.Frame();
+    f.camera->transform()->SetPosition({0, 0, 0});
+    f.Frame();
+    // The top one is drawn on top whether or not the frames before drew.
+    std::string error;
+    EXPECT_TRUE(f.render.Screenshot((std::filesystem::temp_directory_path() / "wl_order.png").string(), &error))
+        << error;
+    EXPECT_TRUE(test::ColorNear(f.Pixels().At(100, 50), kRed)) << "B (Foreground) on top";
+    sprites[1]->SetEnabled(false);
+    f.Frame();
+    EXPECT_TRUE(f.render.Screenshot((std::filesystem::temp_directory_path() / "wl_order.png").string(), &error));
+    EXPECT_TRUE(test::ColorNear(f.Pixels().At(100, 50), kBlue)) << "then G, the highest order left";
+    g_visibilityLog = nullptr;
+    std::filesystem::remove(std::filesystem::temp_directory_path() / "wl_order.png");
+    return log;
+  };
+  const std::vector<std::string> drawn = run(true), dry = run(false);
+  const std::vector<std::string> expected = {
+      "+E", "+F", "+C", "+D", "+A", "+B",  // first frame, in draw order
+      "-C",                                 // C left the list (E went with its object)
+      "+C", "+G",                           // back and new
+      "-A", "-F", "-C", "-D", "-G", "-B",   // A now draws first
+      "+A", "+F", "+C", "+D", "+G", "+B", "-B"};
+  EXPECT_EQ(drawn, expected);
+  EXPECT_EQ(dry, expected);
+}
+
 TEST(RenderSystemTest, DrawsTheSkeletonsImagesAndTheParticles) {
   RenderFixture f(Config(VideoMode::Offscreen, 200, 100, WARDLINE_SOURCE_DIR "/content"));
   GameObject* orc = f.engine.world().CreateObject("Orc");
