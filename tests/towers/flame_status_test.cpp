@@ -213,6 +213,8 @@ TEST_F(FlameStatusTest, TheChillsLookFollowsTheColourSafeSwitchAtOnce) {
   ASSERT_NE(ice, nullptr);
   ASSERT_TRUE(ice->mark) << "the copy's mark is its own child";
   EXPECT_EQ(ice->mark->transform()->parent(), ice->transform());
+  // The chill's copy goes with its mark when the chill is over: held by handle.
+  Ref<GameObject> mark = ice->mark;
 
   struct Look {
     bool safe;
@@ -223,7 +225,7 @@ TEST_F(FlameStatusTest, TheChillsLookFollowsTheColourSafeSwitchAtOnce) {
     SCOPED_TRACE(look.safe ? "safe look" : "own look");
     ColourSafe::Set(look.safe);
     EXPECT_EQ(figure->color, ColourSafe::Chill());
-    EXPECT_EQ(ice->mark->activeSelf(), look.mark);
+    EXPECT_EQ(mark->activeSelf(), look.mark);
     EXPECT_EQ(unchilled->color, Color::White()) << "an enemy that is not chilled keeps its colours";
   }
   ColourSafe::Set(false);
@@ -231,11 +233,11 @@ TEST_F(FlameStatusTest, TheChillsLookFollowsTheColourSafeSwitchAtOnce) {
   EXPECT_NE(figure->color, Color::White());
   Seconds(6);
   EXPECT_EQ(figure->color, Color::White()) << "the chill is over";
-  EXPECT_FALSE(ice->mark->activeSelf());
+  EXPECT_TRUE(!mark || !mark->activeSelf()) << "no mark shows once the chill is over";
   ColourSafe::Set(false);
   ColourSafe::Set(true);
   EXPECT_EQ(figure->color, Color::White()) << "a switch after the chill leaves the figure alone";
-  EXPECT_FALSE(ice->mark->activeSelf());
+  EXPECT_TRUE(!mark || !mark->activeSelf());
 }
 
 TEST_F(FlameStatusTest, AChillTakenOffALivingUnitGivesItsSpeedBack) {
