@@ -25,11 +25,7 @@ class FlowContentTest : public flowtest::FlowTest {
  protected:
   void SetUp() override {
     FlowTest::SetUp();
-    engine.reset();  // the fixture engine reads the test fixtures; these read the game
-    EngineConfig config;
-    config.contentDir = WARDLINE_SOURCE_DIR "/content";
-    config.dataDir = data.string();
-    engine = std::make_unique<Engine>(config);
+    UseGameContent();  // the fixture engine reads the test fixtures; these read the game
   }
   bool ImageExists(const Sprite& s) {
     return !s.empty() && engine->resources().Exists(s.path(), ".svg");

@@ -51,6 +51,14 @@ class FlowTest : public test::TempFolderTest {
     TempFolderTest::TearDown();
   }
 
+  /// Swaps the fixture engine for one on the game's own content, on the same player folder.
+  void UseGameContent() {
+    engine.reset();
+    EngineConfig config;
+    config.contentDir = WARDLINE_SOURCE_DIR "/content";
+    config.dataDir = data.string();
+    engine = std::make_unique<Engine>(config);
+  }
   World& world() { return engine->world(); }
   void Load(const std::string& scene) { ASSERT_TRUE(world().LoadSceneNow(scene, LoadSceneMode::Single)); }
   void OpenMenu() { Load("MainMenu"); }

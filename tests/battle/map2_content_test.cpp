@@ -37,11 +37,7 @@ class Map2Scene : public flowtest::FlowTest {
 
   void SetUp() override {
     FlowTest::SetUp();
-    engine.reset();
-    EngineConfig config;
-    config.contentDir = WARDLINE_SOURCE_DIR "/content";
-    config.dataDir = data.string();
-    engine = std::make_unique<Engine>(config);
+    UseGameContent();
     OpenMenu();
     PlayerPrefs::SetString("LoadingGamePlay", "Map2");
     PlayerPrefs::SetInt("EndlessMode", 0);

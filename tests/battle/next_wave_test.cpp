@@ -41,11 +41,7 @@ class NextWaveTest : public flowtest::FlowTest {
  protected:
   void SetUp() override {
     FlowTest::SetUp();
-    engine.reset();
-    EngineConfig config;
-    config.contentDir = WARDLINE_SOURCE_DIR "/content";
-    config.dataDir = data.string();
-    engine = std::make_unique<Engine>(config);
+    UseGameContent();
     OpenMenu();
     PlayerPrefs::SetInt("EndlessMode", 0);
     Load("Map2");

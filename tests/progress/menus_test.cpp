@@ -32,11 +32,7 @@ class MenusTest : public flowtest::FlowTest {
  protected:
   void SetUp() override {
     FlowTest::SetUp();
-    engine.reset();  // these read the game's own menu
-    EngineConfig config;
-    config.contentDir = WARDLINE_SOURCE_DIR "/content";
-    config.dataDir = data.string();
-    engine = std::make_unique<Engine>(config);
+    UseGameContent();  // these read the game's own menu
     ModeSelectPanel::scene.clear();
   }
   /// Opens the menu for a player with these maps opened and this level, and runs its first frame.

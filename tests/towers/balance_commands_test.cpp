@@ -26,11 +26,7 @@ class BalanceCommandsTest : public flowtest::FlowTest {
 
   void SetUp() override {
     FlowTest::SetUp();
-    engine.reset();
-    EngineConfig config;
-    config.contentDir = WARDLINE_SOURCE_DIR "/content";
-    config.dataDir = data.string();
-    engine = std::make_unique<Engine>(config);
+    UseGameContent();
     driver = std::make_unique<ScriptDriver>(*engine);
     OpenMenu();
     PlayerPrefs::SetInt("EndlessMode", 0);

@@ -54,11 +54,7 @@ class CameraTouchContentTest : public flowtest::FlowTest {
  protected:
   void SetUp() override {
     FlowTest::SetUp();
-    engine.reset();
-    EngineConfig config;
-    config.contentDir = WARDLINE_SOURCE_DIR "/content";
-    config.dataDir = data.string();
-    engine = std::make_unique<Engine>(config);
+    UseGameContent();
   }
   bool ImageExists(const Sprite& s) {
     return !s.empty() && engine->resources().Exists(s.path(), ".svg");

@@ -21,11 +21,7 @@ class RingPreviewTest : public towertest::TowerTest {
  protected:
   void SetUp() override {
     TowerTest::SetUp();
-    engine.reset();
-    EngineConfig config;
-    config.contentDir = WARDLINE_SOURCE_DIR "/content";
-    config.dataDir = data.string();
-    engine = std::make_unique<Engine>(config);
+    UseGameContent();
     OpenMenu();
     PlayerPrefs::SetInt("EndlessMode", 0);
     Load("Map1");

@@ -20,11 +20,7 @@ class TargetPriorityTest : public towertest::TowerTest {
  protected:
   void SetUp() override {
     TowerTest::SetUp();
-    engine.reset();
-    EngineConfig config;
-    config.contentDir = WARDLINE_SOURCE_DIR "/content";
-    config.dataDir = data.string();
-    engine = std::make_unique<Engine>(config);
+    UseGameContent();
   }
   void StartMap1() {
     if (!dm()) OpenMenu();

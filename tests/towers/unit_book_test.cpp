@@ -28,11 +28,7 @@ class UnitBookTest : public flowtest::FlowTest {
  protected:
   void SetUp() override {
     FlowTest::SetUp();
-    engine.reset();
-    EngineConfig config;
-    config.contentDir = WARDLINE_SOURCE_DIR "/content";
-    config.dataDir = data.string();
-    engine = std::make_unique<Engine>(config);
+    UseGameContent();
   }
   UnitBook* OpenBookFromTheMenu() {
     OpenMenu();

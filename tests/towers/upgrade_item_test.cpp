@@ -199,11 +199,7 @@ class UpgradeScreenLayout : public flowtest::FlowTest {
  protected:
   void SetUp() override {
     FlowTest::SetUp();
-    engine.reset();  // the game's own screen
-    EngineConfig config;
-    config.contentDir = WARDLINE_SOURCE_DIR "/content";
-    config.dataDir = data.string();
-    engine = std::make_unique<Engine>(config);
+    UseGameContent();  // the game's own screen
   }
 };
 
