@@ -49,6 +49,14 @@ def burst(order, count, lifetime, speed, size, start, end, sprite, **fields):
                         "sprite": sprite, **fields})
 
 
+def pulse(order, lifetime, size, start, end, grow, sprite, **fields):
+    """One still particle that grows and fades where it is: a ring or a glow under an effect."""
+    return particles(sortingOrder=order, loop=False, playOnAwake=True, duration=0.1, rateOverTime=0,
+                     bursts=[{"time": 0, "count": 1}], maxParticles=1, spreadAngle=0,
+                     startLifetime=[lifetime, lifetime], startSpeed=[0, 0], startSize=[size, size],
+                     startColor=start, endColor=end, endSizeFactor=grow, **fields, sprite=sprite)
+
+
 def death(name, life, *systems):
     return {"name": name, "components": [*systems, {"type": "DelayToDestroyOnStart", "time": life}]}
 
@@ -82,11 +90,7 @@ EFFECTS = {
         {"type": "DelayToDestroyOnStart", "time": 1.2}],
         "children": [
             {"name": "Ring", "components": [
-                particles(sortingOrder=13, loop=False, playOnAwake=True, duration=0.1, rateOverTime=0,
-                          bursts=[{"time": 0, "count": 1}], maxParticles=1, spreadAngle=0,
-                          startLifetime=[0.5, 0.5], startSpeed=[0, 0], startSize=[0.3, 0.3],
-                          startColor="#B18CFFE6", endColor="#7A55D000", endSizeFactor=4,
-                          sprite="img:art/effects/shock_ring")]},
+                pulse(13, 0.5, 0.3, "#B18CFFE6", "#7A55D000", 4, "img:art/effects/shock_ring")]},
             {"name": "Bog", "components": [
                 particles(sortingOrder=12, loop=False, playOnAwake=True, duration=0.3, rateOverTime=0,
                           bursts=[{"time": 0, "count": 10}], maxParticles=12, direction=90, spreadAngle=120,
@@ -101,11 +105,7 @@ EFFECTS = {
                   endColor="#D8FFC400", drag=0.8, localSpace=True, sprite="img:art/fx/heal_plus")],
         "children": [
             {"name": "Glow", "components": [
-                particles(sortingOrder=15, loop=False, playOnAwake=True, duration=0.1, rateOverTime=0,
-                          bursts=[{"time": 0, "count": 1}], maxParticles=1, spreadAngle=0,
-                          startLifetime=[0.7, 0.7], startSpeed=[0, 0], startSize=[0.55, 0.55],
-                          startColor="#B8F58A99", endColor="#B8F58A00", endSizeFactor=1.3, localSpace=True,
-                          sprite="img:art/effects/glow")]}]},
+                pulse(15, 0.7, 0.55, "#B8F58A99", "#B8F58A00", 1.3, "img:art/effects/glow", localSpace=True)]}]},
     "raise_dead": {"name": "RaiseDead", "position": [0, 0.05], "components": [
         particles(sortingOrder=14, loop=False, playOnAwake=True, duration=0.3, rateOverTime=0,
                   bursts=[{"time": 0, "count": 14}, {"time": 0.15, "count": 8}], maxParticles=24, direction=90,
@@ -115,11 +115,7 @@ EFFECTS = {
         {"type": "DelayToDestroyOnStart", "time": 1.3}],
         "children": [
             {"name": "Ring", "components": [
-                particles(sortingOrder=13, loop=False, playOnAwake=True, duration=0.1, rateOverTime=0,
-                          bursts=[{"time": 0, "count": 1}], maxParticles=1, spreadAngle=0,
-                          startLifetime=[0.5, 0.5], startSpeed=[0, 0], startSize=[0.3, 0.3],
-                          startColor="#7CFF9AD9", endColor="#2E8A5000", endSizeFactor=4,
-                          sprite="img:art/effects/shock_ring")]},
+                pulse(13, 0.5, 0.3, "#7CFF9AD9", "#2E8A5000", 4, "img:art/effects/shock_ring")]},
             {"name": "Grave", "components": [
                 particles(sortingOrder=12, loop=False, playOnAwake=True, duration=0.3, rateOverTime=0,
                           bursts=[{"time": 0, "count": 10}], maxParticles=12, direction=90, spreadAngle=140,
@@ -203,11 +199,7 @@ EFFECTS = {
                           startSpin=[-360, 360], startColor="#8C7F72FF", endColor="#8C7F7200", gravity=[0, -7],
                           sprite="img:art/fx/rock")]},
             {"name": "Ring", "components": [
-                particles(sortingOrder=1, loop=False, playOnAwake=True, duration=0.1, rateOverTime=0,
-                          bursts=[{"time": 0, "count": 1}], maxParticles=1, spreadAngle=0,
-                          startLifetime=[0.45, 0.45], startSpeed=[0, 0], startSize=[0.5, 0.5],
-                          startColor="#F2E2C0CC", endColor="#F2E2C000", endSizeFactor=5,
-                          sprite="img:art/effects/shock_ring")]}]},
+                pulse(1, 0.45, 0.5, "#F2E2C0CC", "#F2E2C000", 5, "img:art/effects/shock_ring")]}]},
     # Over the head of a knocked-down unit; the stun removes it when it ends.
     "stun_stars": {"name": "StunStars", "position": [0, 0.72], "components": [
         particles(sortingOrder=20, loop=True, playOnAwake=True, duration=0.6, rateOverTime=5,
