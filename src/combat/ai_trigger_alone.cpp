@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/tag_list.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 
@@ -20,7 +21,7 @@ void AiTriggerAlone::Start() {
 }
 
 bool AiTriggerAlone::IsTagAllowed(const std::string& tag) const {
-  return tags.empty() || std::find(tags.begin(), tags.end(), tag) != tags.end();
+  return TagListAllows(tags, tag);
 }
 
 void AiTriggerAlone::FixedUpdate() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/tag_list.h"
 #include "platform/core/game_object.h"
 
 namespace wl {
@@ -18,7 +19,7 @@ void AiTriggerCollider::Start() {
 }
 
 bool AiTriggerCollider::IsTagAllowed(const std::string& tag) const {
-  return tags.empty() || std::find(tags.begin(), tags.end(), tag) != tags.end();
+  return TagListAllows(tags, tag);
 }
 
 void AiTriggerCollider::Forward(AiState::Trigger trigger, Collider2D* other) {

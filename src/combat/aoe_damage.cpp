@@ -6,6 +6,7 @@
 #include "combat/attack.h"
 #include "combat/damage_taker.h"
 #include "combat/i_bullet.h"
+#include "combat/tag_list.h"
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider_2d.h"
@@ -38,7 +39,7 @@ void AoeDamage::SceneQuit(GameObject*, const Text&, const Text&) { isQuitting = 
 void AoeDamage::OnApplicationQuit() { isQuitting = true; }
 
 bool AoeDamage::IsTagAllowed(const std::string& tag) const {
-  return tags.empty() || std::find(tags.begin(), tags.end(), tag) != tags.end();
+  return TagListAllows(tags, tag);
 }
 
 void AoeDamage::OnTriggerEnter2D(Collider2D* other) {

@@ -4,6 +4,7 @@
 
 #include "combat/attack.h"
 #include "combat/effect_control.h"
+#include "combat/tag_list.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_2d.h"
@@ -16,7 +17,7 @@ void AoeEffect::SceneQuit(GameObject*, const Text&, const Text&) { isQuitting = 
 void AoeEffect::OnApplicationQuit() { isQuitting = true; }
 
 bool AoeEffect::IsTagAllowed(const std::string& tag) const {
-  return tags.empty() || std::find(tags.begin(), tags.end(), tag) != tags.end();
+  return TagListAllows(tags, tag);
 }
 
 void AoeEffect::OnDestroy() {

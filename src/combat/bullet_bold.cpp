@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/damage_taker.h"
+#include "combat/tag_list.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/collider_2d.h"
 
@@ -28,7 +29,7 @@ void BulletBold::FixedUpdate() {
 }
 
 bool BulletBold::IsTagAllowed(const std::string& tag) const {
-  return tags.empty() || std::find(tags.begin(), tags.end(), tag) != tags.end();
+  return TagListAllows(tags, tag);
 }
 
 void BulletBold::OnTriggerEnter2D(Collider2D* other) {

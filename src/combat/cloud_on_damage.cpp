@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/tag_list.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/physics/physics_2d.h"
@@ -11,7 +12,7 @@ namespace wl {
 void CloudOnDamage::Start() { counter = 0; }
 
 bool CloudOnDamage::IsTagAllowed(const std::string& tag) const {
-  return tags.empty() || std::find(tags.begin(), tags.end(), tag) != tags.end();
+  return TagListAllows(tags, tag);
 }
 
 void CloudOnDamage::OnDamage() {

@@ -4,13 +4,14 @@
 
 #include "combat/attack.h"
 #include "combat/effect_control.h"
+#include "combat/tag_list.h"
 #include "platform/core/time.h"
 #include "platform/physics/collider_2d.h"
 
 namespace wl {
 
 bool Trample::IsTagAllowed(const std::string& tag) const {
-  return tags.empty() || std::find(tags.begin(), tags.end(), tag) != tags.end();
+  return TagListAllows(tags, tag);
 }
 
 void Trample::Awake() {

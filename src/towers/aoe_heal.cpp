@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "combat/damage_taker.h"
+#include "combat/tag_list.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/physics/physics_2d.h"
@@ -19,7 +20,7 @@ bool HealerIsDead(const Component* feature) {
 }  // namespace
 
 bool AoeHeal::IsTagAllowed(const std::string& tag) const {
-  return tags.empty() || std::find(tags.begin(), tags.end(), tag) != tags.end();
+  return TagListAllows(tags, tag);
 }
 
 void AoeHeal::Start() {

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "combat/damage_taker.h"
+#include "combat/tag_list.h"
 #include "platform/core/time.h"
 #include "platform/physics/collider_2d.h"
 
 namespace wl {
 
 bool Heal::IsTagAllowed(const std::string& tag) const {
-  return tags.empty() || std::find(tags.begin(), tags.end(), tag) != tags.end();
+  return TagListAllows(tags, tag);
 }
 
 void Heal::Start() { cooldownCounter = cooldown; }

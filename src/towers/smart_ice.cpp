@@ -5,6 +5,7 @@
 
 #include "combat/animation_skeleton.h"
 #include "combat/nav_agent.h"
+#include "combat/tag_list.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/render/particle_system.h"
@@ -21,7 +22,7 @@ void Tint(GameObject* unit, Color c) {
 }  // namespace
 
 bool SmartIce::IsTagAllowed(const std::string& tag) const {
-  return tags.empty() || std::find(tags.begin(), tags.end(), tag) != tags.end();
+  return TagListAllows(tags, tag);
 }
 
 void SmartIce::Start() {
