@@ -46,14 +46,6 @@ class BattleDialogTest : public flowtest::FlowTest {
     t->gameObject()->GetComponent<Button>()->Click();
   }
   void PauseButton() { GameObject::Find("UI/Pause")->GetComponent<Button>()->Click(); }
-  void PressBack() {
-    InputSystem* input = InputSystem::Current();
-    input->InjectKey(Key::Escape, true);
-    input->InjectFrameBreak();
-    input->InjectKey(Key::Escape, false);
-    engine->Frame(kFrame);
-    engine->Frame(kFrame);
-  }
   bool MusicMuted() { return Sound::Get()->ArePlaylistsMuted(); }
   static float Alpha(GameObject* go) { return go->GetComponent<CanvasGroup>()->alpha(); }
   DialogConfirmControl* Confirm() {

@@ -28,14 +28,6 @@ class BattleShortcutsTest : public flowtest::FlowTest {
     Load("Map1");
     engine->Frame(kFrame);
   }
-  void Press(Key key) {
-    InputSystem* input = InputSystem::Current();
-    input->InjectKey(key, true);
-    input->InjectFrameBreak();
-    input->InjectKey(key, false);
-    engine->Frame(kFrame);
-    engine->Frame(kFrame);
-  }
   void Wheel(float notches, Vector2 at) {
     InputSystem* input = InputSystem::Current();
     input->InjectMouseMove(at);
@@ -51,16 +43,16 @@ TEST_F(BattleShortcutsTest, EachKeyDoesWhatItsButtonDoes) {
   auto* rec = Record({"WaveStart"});
   const int gold = hud()->GetGold();
   timer()->counter = 5;
-  Press(Key::Space);
+  PressKey(Key::Space);
   EXPECT_EQ(rec->Count("WaveStart"), 1);
   EXPECT_GT(hud()->GetGold(), gold);
 
   // Tab: the speed toggle, both ways.
   const float normal = Common::SpeedGame;
-  Press(Key::Tab);
+  PressKey(Key::Tab);
   EXPECT_GT(Common::SpeedGame, normal);
   EXPECT_FLOAT_EQ(Time::timeScale(), Common::SpeedGame);
-  Press(Key::Tab);
+  PressKey(Key::Tab);
   EXPECT_FLOAT_EQ(Common::SpeedGame, normal);
 
   // 1: arms the bar's first spell once it is ready; 1 again stands it down.
@@ -69,22 +61,22 @@ TEST_F(BattleShortcutsTest, EachKeyDoesWhatItsButtonDoes) {
   EXPECT_EQ(keys()->SpellIcon(4), nullptr) << "Map1 allows three spells";
   auto* icon = first->GetComponent<UserActionIcon>();
   icon->StopCooldown();
-  Press(Key::Alpha1);
+  PressKey(Key::Alpha1);
   EXPECT_EQ(icon->myState, UserActionIcon::MyState::Highligted);
-  Press(Key::Alpha1);
+  PressKey(Key::Alpha1);
   EXPECT_EQ(icon->myState, UserActionIcon::MyState::Active);
 
   // P: pauses with the pause dialog, and P again resumes.
-  Press(Key::P);
+  PressKey(Key::P);
   ASSERT_NE(GameObject::Find("UI/DialogPause"), nullptr);
   EXPECT_EQ(Time::timeScale(), 0);
   // Behind the dialog the other keys are not heard.
   timer()->counter = 5;
-  Press(Key::Space);
-  Press(Key::Alpha1);
+  PressKey(Key::Space);
+  PressKey(Key::Alpha1);
   EXPECT_EQ(rec->Count("WaveStart"), 1);
   EXPECT_EQ(icon->myState, UserActionIcon::MyState::Active);
-  Press(Key::P);
+  PressKey(Key::P);
   Run(0.5f);
   EXPECT_EQ(GameObject::Find("UI/DialogPause"), nullptr);
   EXPECT_FLOAT_EQ(Time::timeScale(), 1);
@@ -107,7 +99,7 @@ TEST_F(BattleShortcutsTest, TheMouseOnABuildingPlaceLightsItAndOnlyIt) {
   pointAt(Vector2(GameObject::Find("Place2")->transform()->position()) + Vector2{0, 0.5f});
   EXPECT_EQ(highlight->lit(), GameObject::Find("Place2")) << "the light follows the mouse";
   EXPECT_EQ(look->color, plain);
-  Press(Key::P);  // a dialog over the map: nothing is lit under it
+  PressKey(Key::P);  // a dialog over the map: nothing is lit under it
   EXPECT_EQ(highlight->lit(), nullptr);
 }
 
@@ -121,7 +113,7 @@ TEST_F(BattleShortcutsTest, PlusMinusAndTheWheelZoomTheMapUntilADialogOrTheEndSt
   const Case keys[] = {{Key::Equals, step}, {Key::Plus, step * step}, {Key::Minus, step},
                        {Key::KeypadPlus, step * step}, {Key::KeypadMinus, step}, {Key::Minus, 1}};
   for (const Case& c : keys) {
-    Press(c.key);
+    PressKey(c.key);
     EXPECT_NEAR(camera->zoom, c.zoom, 1e-4f) << "key " << static_cast<int>(c.key);
   }
   EXPECT_EQ(Vector2(Camera::main()->transform()->position()), Vector2(0, 0)) << "keys zoom about the middle";
@@ -137,23 +129,23 @@ TEST_F(BattleShortcutsTest, PlusMinusAndTheWheelZoomTheMapUntilADialogOrTheEndSt
 
   // Behind the pause dialog neither is heard; nor after the battle is over.
   const float zoomed = camera->zoom;
-  Press(Key::P);
+  PressKey(Key::P);
   ASSERT_NE(GameObject::Find("UI/DialogPause"), nullptr);
-  Press(Key::Minus);
+  PressKey(Key::Minus);
   Wheel(-1, at);
   EXPECT_FLOAT_EQ(camera->zoom, zoomed);
-  Press(Key::P);
+  PressKey(Key::P);
   Run(0.5f);
   hud()->paused = true;
-  Press(Key::Equals);
+  PressKey(Key::Equals);
   Wheel(1, at);
   EXPECT_FLOAT_EQ(camera->zoom, zoomed);
 }
 
 TEST_F(BattleShortcutsTest, TheLastLifeLostShowsTheWholeMapAgain) {
   CameraControl* camera = CameraControl::Main();
-  Press(Key::Equals);
-  Press(Key::Equals);
+  PressKey(Key::Equals);
+  PressKey(Key::Equals);
   ASSERT_GT(camera->zoom, 1);
   level()->beforeLooseCounter = 1;
   EventManager::TriggerEvent("Captured", nullptr, std::nullopt);

@@ -14,6 +14,7 @@
 #include "combat/unit_test_kit.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/input/input_system.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/saves.h"
 #include "platform/storage/temp_folder.h"
@@ -85,6 +86,17 @@ class FlowTest : public test::TempFolderTest {
   testkit::EventRecorder* Record(const std::vector<std::string>& events) {
     return testkit::MakeRecorder(*engine, events);
   }
+  /// A key pressed and released, then two frames run.
+  void PressKey(Key key) {
+    InputSystem* input = InputSystem::Current();
+    input->InjectKey(key, true);
+    input->InjectFrameBreak();
+    input->InjectKey(key, false);
+    engine->Frame(kFrame);
+    engine->Frame(kFrame);
+  }
+  /// The device's back key.
+  void PressBack() { PressKey(Key::Escape); }
   /// Runs frames for `seconds` of real time.
   void Run(float seconds) { engine->Advance(seconds, kFrame); }
 };

@@ -69,14 +69,6 @@ class MenusTest : public flowtest::FlowTest {
     PlayButton(scene)->Click();
     engine->Frame(kFrame);
   }
-  void PressBack() {
-    InputSystem* input = InputSystem::Current();
-    input->InjectKey(Key::Escape, true);
-    input->InjectFrameBreak();
-    input->InjectKey(Key::Escape, false);
-    engine->Frame(kFrame);
-    engine->Frame(kFrame);
-  }
   bool ExitAsked() { return UiKit::FindChild("DialogConfirm") != nullptr; }
 };
 

@@ -38,14 +38,6 @@ class UnitBookTest : public flowtest::FlowTest {
     GameObject* go = GameObject::Find("MenuUI/UnitBook");
     return go ? go->GetComponent<UnitBook>() : nullptr;
   }
-  void PressBack() {
-    InputSystem* input = InputSystem::Current();
-    input->InjectKey(Key::Escape, true);
-    input->InjectFrameBreak();
-    input->InjectKey(Key::Escape, false);
-    engine->Frame(kFrame);
-    engine->Frame(kFrame);
-  }
   bool ItemUnknown(UnitBook* book, int i) {
     Transform* item = book->grid->transform()->Find("Item" + std::to_string(i));
     return item && item->Find("Unknown")->gameObject()->activeSelf();
